@@ -1,0 +1,101 @@
+#pragma once
+// The engine runtime: loaded scenes, the behaviour registry, the sequence scheduler and the frame.
+// One Engine exists at a time (the program's, or a test's); Engine::Get() reaches it.
+//
+// Frame order (Tick): scene loads requested earlier → Start of new behaviours → fixed steps (each:
+// FixedUpdate, physics-step sequences, PhysicsStep systems with contact callbacks) → Input systems →
+// Start → Update → frame/time sequences → AfterUpdate systems (tweens, animators, particles) →
+// LateUpdate → Render systems → end-of-frame sequences → deferred destruction.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/seq/SequenceScheduler.h"
+
+namespace eng {
+
+class Behaviour;
+class GameObject;
+
+enum class EPhase { PhysicsStep, Input, AfterUpdate, Render };
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Get();
+  static bool Exists() { return current_ != nullptr; }
+
+  // Runs one frame of `realDt` seconds of real time.
+  void Tick(double realDt);
+  bool InFrame() const { return inFrame_; }
+
+  // Systems are engine modules hooked into the frame (physics, input, tweens, rendering).
+  // Lower `order` runs first within a phase. Returns an id for RemoveSystem.
+  int AddSystem(EPhase phase, std::function<void()> fn, int order = 0);
+  void RemoveSystem(int id);
+
+  SequenceScheduler& Scheduler() { return scheduler_; }
+  Scene& PersistentScene() { return *persistent_; }
+  Scene* ActiveScene() { return active_.get(); }
+  // Scene new objects go to: the scene being built during a load, else the active scene.
+  Scene& ConstructionScene();
+  std::vector<Scene*> LoadedScenes();
+
+  // Scene changes (used by SceneManager). The build runs at the start of the next frame, or at once
+  // when `immediate` (start-up, tests).
+  void RequestSceneLoad(int buildIndex, std::string name, std::function<void()> build, bool immediate);
+
+  // Template construction brackets: Awake/OnEnable wait until the outermost bracket closes.
+  void BeginConstruction() { ++constructionDepth_; }
+  void EndConstruction();
+  bool Constructing() const { return constructionDepth_ > 0; }
+
+  void RequestQuit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
+  // Calls OnApplicationQuit on every live behaviour (the app does this once before shutting down).
+  void NotifyQuit();
+
+  // Engine side: behaviour registry and destruction.
+  void Register(Behaviour* b) { behaviours_.push_back(b); }
+  void NoteConstructed(GameObject* g) { constructed_.push_back(g); }
+  void QueueDestroy(Object* o) { pendingDestroy_.push_back({o->Life(), o}); }
+  void QueueDelayedDestroy(Object* o, float delay);
+  void FlushDestroyed();
+
+ private:
+  void RunStarts();
+  void RunSystems(EPhase phase);
+  void ForEachBehaviour(const std::function<void(Behaviour&)>& fn);
+  void PerformSceneLoad();
+  void DestroyScene(std::unique_ptr<Scene>& s);
+  void FinalDestroy(Object* o);
+
+  static inline Engine* current_ = nullptr;
+  std::unique_ptr<Scene> persistent_;
+  std::unique_ptr<Scene> active_;
+  Scene* building_ = nullptr;
+  struct PendingLoad { int buildIndex; std::string name; std::function<void()> build; };
+  std::unique_ptr<PendingLoad> pendingLoad_;
+  SequenceScheduler scheduler_;
+  std::vector<Behaviour*> behaviours_;
+  std::vector<GameObject*> constructed_;
+  struct Pending { std::shared_ptr<ObjectLife> life; Object* obj; };
+  std::vector<Pending> pendingDestroy_;
+  struct DelayedDestroy { std::shared_ptr<ObjectLife> life; Object* obj; double at; };
+  std::vector<DelayedDestroy> delayedDestroy_;
+  struct System { int id; EPhase phase; int order; std::function<void()> fn; };
+  std::vector<System> systems_;
+  int nextSystemId_ = 1;
+  int constructionDepth_ = 0;
+  double fixedAccumulator_ = 0;
+  bool inFrame_ = false;
+  bool quitRequested_ = false;
+};
+
+}  // namespace eng

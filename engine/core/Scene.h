@@ -1,0 +1,37 @@
+#pragma once
+// A loaded scene: owns its objects. Scenes are built by functions registered with the SceneManager.
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class GameObject;
+
+class Scene {
+ public:
+  Scene(std::string name, int buildIndex);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  const std::string& name() const { return name_; }
+  int buildIndex() const { return buildIndex_; }
+  // Root objects in sibling order (destroyed ones included until the end of the frame).
+  const std::vector<GameObject*>& RootObjects() const { return roots_; }
+  std::size_t ObjectCount() const { return objects_.size(); }
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  friend void DontDestroyOnLoad(GameObject*);
+  GameObject* Adopt(std::unique_ptr<GameObject> g);
+  std::unique_ptr<GameObject> Release(GameObject* g);
+
+  std::string name_;
+  int buildIndex_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<GameObject*> roots_;
+};
+
+}  // namespace eng

@@ -1,0 +1,111 @@
+#pragma once
+// Timed sequences: C++20 coroutines owned by a behaviour and resumed by the engine at fixed points
+// of the frame. A sequence reads like the step list it implements:
+//
+//   eng::Sequence Blink() {
+//     for (int i = 0; i < 3; ++i) { Show(false); co_await eng::wait::Seconds(0.1f); Show(true); }
+//   }
+//
+// `co_await` another Sequence runs it to completion as a child before continuing.
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <utility>
+
+namespace eng {
+
+struct SequenceEntry;
+
+enum class EWaitKind { None, Frame, Seconds, Realtime, FixedStep, EndOfFrame, Until };
+
+struct WaitState {
+  EWaitKind kind = EWaitKind::None;
+  double target = 0;               // Seconds: scaled time to reach; Realtime: unscaled time
+  std::function<bool()> predicate;  // Until
+  std::uint64_t serial = 0;         // scheduler serial of the phase it was registered in
+};
+
+class [[nodiscard]] Sequence {
+ public:
+  struct promise_type;
+  using Handle = std::coroutine_handle<promise_type>;
+
+  struct FinalAwaiter {
+    bool await_ready() noexcept { return false; }
+    std::coroutine_handle<> await_suspend(Handle h) noexcept;
+    void await_resume() noexcept {}
+  };
+
+  struct promise_type {
+    std::coroutine_handle<> parent;  // resumed when this child finishes
+    SequenceEntry* entry = nullptr;  // the scheduler entry running this chain
+    std::exception_ptr error;
+    Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    FinalAwaiter final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() { error = std::current_exception(); }
+  };
+
+  Sequence() = default;
+  explicit Sequence(Handle h) : h_(h) {}
+  Sequence(Sequence&& o) noexcept : h_(std::exchange(o.h_, {})) {}
+  Sequence& operator=(Sequence&& o) noexcept {
+    if (this != &o) { Reset(); h_ = std::exchange(o.h_, {}); }
+    return *this;
+  }
+  ~Sequence() { Reset(); }
+
+  bool Valid() const { return static_cast<bool>(h_); }
+  Handle Release() { return std::exchange(h_, {}); }
+
+  // Awaiting a sequence runs it as a child of the awaiting one.
+  bool await_ready() const noexcept { return !h_ || h_.done(); }
+  template <typename P>
+  std::coroutine_handle<> await_suspend(std::coroutine_handle<P> caller) noexcept;
+  void await_resume() const {
+    if (h_ && h_.promise().error) std::rethrow_exception(h_.promise().error);
+  }
+
+ private:
+  void Reset() { if (h_) { h_.destroy(); h_ = {}; } }
+  Handle h_;
+};
+
+struct SequenceEntry {
+  std::uint64_t id = 0;
+  Sequence::Handle root;
+  std::coroutine_handle<> leaf;  // the innermost running child, resumed on the next wake-up
+  WaitState wait;
+  bool stopped = false;
+  bool running = false;
+  void SetWait(WaitState w) { wait = std::move(w); }
+};
+
+template <typename P>
+std::coroutine_handle<> Sequence::await_suspend(std::coroutine_handle<P> caller) noexcept {
+  auto& child = h_.promise();
+  child.parent = caller;
+  child.entry = caller.promise().entry;
+  if (child.entry) child.entry->leaf = h_;
+  return h_;
+}
+
+inline std::coroutine_handle<> Sequence::FinalAwaiter::await_suspend(Handle h) noexcept {
+  auto& p = h.promise();
+  if (p.parent) {
+    if (p.entry) p.entry->leaf = p.parent;
+    return p.parent;
+  }
+  return std::noop_coroutine();
+}
+
+// Opaque handle of a started sequence (0: none).
+struct SequenceHandle {
+  std::uint64_t id = 0;
+  explicit operator bool() const { return id != 0; }
+  bool operator==(const SequenceHandle&) const = default;
+};
+
+}  // namespace eng
