@@ -7,6 +7,8 @@
 //   }
 //
 // `co_await` another Sequence runs it to completion as a child before continuing.
+// Write sequences as member or free functions. A capturing lambda that is itself the coroutine
+// (`[&]() -> Sequence {...}()`) dies before its first resume: pass state as parameters instead.
 #include <coroutine>
 #include <cstdint>
 #include <exception>
