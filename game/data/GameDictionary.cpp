@@ -38,11 +38,15 @@ GameDictionary GameDictionary::Load(const std::filesystem::path& folder) {
   const auto& fonts = file.Array("fonts");
   for (std::size_t i = 0; i < fonts.size(); ++i) {
     ContentRow row(file, fonts[i], "fonts[" + std::to_string(i) + "]");
-    row.CheckKeys({"lang", "font"});
     DictionaryFont f{row.String("lang"), row.String("font"), {}};
     row.SetKeyName(f.lang);
+    row.CheckKeys({"lang", "font"});
     const auto path = FontFile(f.font);
-    if (!path) row.Fail("unknown font " + Quoted(f.font) + " (known: DejaVuSans-Bold, NanumGothicBold)");
+    if (!path) {
+      std::string known;
+      for (const auto& [name, fontFile] : kFonts) known += (known.empty() ? "" : ", ") + std::string(name);
+      row.Fail("unknown font " + Quoted(f.font) + " (known: " + known + ")");
+    }
     f.file = *path;
     dict.fonts.push_back(std::move(f));
   }
@@ -57,9 +61,9 @@ GameDictionary GameDictionary::Load(const std::filesystem::path& folder) {
   std::unordered_set<std::string> seen;
   for (std::size_t i = 0; i < words.size(); ++i) {
     ContentRow row(file, words[i], "words[" + std::to_string(i) + "]");
-    row.CheckKeys({"id", "str"});
     DictionaryWord w{row.String("id"), {}};
     row.SetKeyName(Quoted(w.id));
+    row.CheckKeys({"id", "str"});
     if (!seen.insert(w.id).second) row.Fail("the id appears twice");
     const auto& texts = row.Array("str");
     bool hasDefault = false;

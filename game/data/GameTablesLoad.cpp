@@ -51,11 +51,11 @@ std::vector<WeaponDataBase> ReadWeapons(const ContentFile& file) {
   std::vector<WeaponDataBase> out;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     ContentRow row(file, rows[i], RowEntry("weapons", i));
-    row.CheckKeys(Fields({"weaponKey", "weaponClass", "weaponSkill", "weaponDefaultDamage", "weaponName"},
-                         kWeaponSprites));
     WeaponDataBase w;
     w.weaponKey = row.Enum<EWeapon>("weaponKey", "EWeapon");
     row.SetKeyName(ToString(w.weaponKey));
+    row.CheckKeys(Fields({"weaponKey", "weaponClass", "weaponSkill", "weaponDefaultDamage", "weaponName"},
+                         kWeaponSprites));
     w.weaponClass = row.Enum<EObjectClass>("weaponClass", "EObjectClass");
     w.weaponSkill = row.Enum<ESkill>("weaponSkill", "ESkill");
     ReadSprites(row, w, kWeaponSprites, true);
@@ -80,11 +80,14 @@ void CheckWeapons(const ContentFile& file, const GameTables& t) {
       file.Fail("weapons", "no weapon of class " + std::string(ToString(cls)) +
                                " (the store draws from each of the classes C, B, A and S)");
   }
+  // Only the row the game uses (the first of its key) has to be NOBLE.
   for (std::size_t i = 0; i < t.weaponDataList.size(); ++i) {
     const auto& w = t.weaponDataList[i];
-    if (w.weaponKey == EWeapon::STORMFANG && w.weaponClass != EObjectClass::NOBLE)
+    if (w.weaponKey != EWeapon::STORMFANG) continue;
+    if (w.weaponClass != EObjectClass::NOBLE)
       file.Fail(RowEntry("weapons", i, "STORMFANG"),
                 "weaponClass must be NOBLE (the legendary weapon stays out of the gacha pools)");
+    break;
   }
 }
 
@@ -96,10 +99,10 @@ std::vector<SkillData> ReadSkills(const ContentFile& file) {
   std::vector<SkillData> out;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     ContentRow row(file, rows[i], RowEntry("skills", i));
-    row.CheckKeys(Fields({"skillType"}, kSkillSprites));
     SkillData s;
     s.skillType = row.Enum<ESkill>("skillType", "ESkill");
     row.SetKeyName(ToString(s.skillType));
+    row.CheckKeys(Fields({"skillType"}, kSkillSprites));
     ReadSprites(row, s, kSkillSprites, true);
     out.push_back(std::move(s));
   }
@@ -123,10 +126,10 @@ std::vector<R> ReadCostumes(const ContentFile& file, std::string_view array, std
   std::vector<R> out;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     ContentRow row(file, rows[i], RowEntry(array, i));
-    row.CheckKeys(Fields({"key", "type", "price", "name"}, sprites));
     R c;
     c.key = row.Enum<Key>("key", enumName);
     row.SetKeyName(ToString(c.key));
+    row.CheckKeys(Fields({"key", "type", "price", "name"}, sprites));
     c.type = row.Enum<EGetCostumeType>("type", "EGetCostumeType");
     c.price = row.Int32("price");
     if (c.price < 0) row.Fail("price: must not be negative");
@@ -165,11 +168,11 @@ std::vector<PetData> ReadPets(const ContentFile& file) {
   std::vector<PetData> out;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     ContentRow row(file, rows[i], RowEntry("pets", i));
-    row.CheckKeys(Fields({"key", "grade", "name", "content", "petAbilitys", "petAbilityValues", "petPrefabs"},
-                         kPetSprites));
     PetData p;
     p.key = row.Enum<EPet>("key", "EPet");
     row.SetKeyName(ToString(p.key));
+    row.CheckKeys(Fields({"key", "grade", "name", "content", "petAbilitys", "petAbilityValues", "petPrefabs"},
+                         kPetSprites));
     p.grade = row.Enum<EObjectClass>("grade", "EObjectClass");
     p.name = row.String("name");
     RequireText(row, "name", p.name);
@@ -205,9 +208,9 @@ std::vector<std::pair<std::string, StoreInfo>> ReadStore(const ContentFile& file
   std::set<std::string, std::less<>> seen;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     ContentRow row(file, rows[i], RowEntry("items", i));
-    row.CheckKeys(Fields({"id", "nameText", "contentText", "priceText", "isDiamond", "isInapp"}, kStoreSprites));
     const std::string id = row.String("id");
     row.SetKeyName(id);
+    row.CheckKeys(Fields({"id", "nameText", "contentText", "priceText", "isDiamond", "isInapp"}, kStoreSprites));
     bool known = false;
     for (std::string_view k : GameTables::kStoreItemIds) known = known || k == id;
     if (!known) row.Fail("id: not an item of the store");
