@@ -1,12 +1,12 @@
-// Program entry: hands the command line to the application layer.
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+// Program entry: the application shell runs the command line and the main loop; the scenes are
+// registered here.
+#include "engine/app/App.h"
+#include "engine/app/DemoScene.h"
+#include "engine/core/SceneManager.h"
 
 int main(int argc, char** argv) {
-  (void)argc;
-  (void)argv;
-  eng::Engine engine;
-  for (int i = 0; i < 10; ++i) engine.Tick(1.0 / 60.0);
-  eng::Log::Info("stormfang: core loop ran");
-  return 0;
+  return eng::App::Run(argc, argv, [] {
+    eng::DemoScene::Register(0);
+    eng::SceneManager::LoadSceneImmediate(0);
+  });
 }

@@ -1,0 +1,53 @@
+#pragma once
+// The game's one window: SDL2, resizable, high-DPI aware, with an accelerated renderer (software
+// when none exists). The portrait view is letterboxed inside it (Screen). Pumping its events feeds
+// Input and keeps Screen's sizes current.
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace eng {
+
+struct WindowDef {
+  std::string title = "Stormfang";
+  int width = 540;      // window size in points
+  int height = 960;
+  bool vsync = true;    // present in step with the display (the frame cap still applies)
+  bool resizable = true;
+};
+
+class Window {
+ public:
+  Window() = default;
+  ~Window() { Close(); }
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Initialises SDL video, opens the window and its renderer, turns the screen saver off when
+  // Screen::NeverSleep(). False with `error` filled when no window could be made.
+  bool Open(const WindowDef& def, std::string& error);
+  void Close();
+  bool IsOpen() const { return window_ != nullptr; }
+
+  // Hands every pending SDL event to Input. False once the user asked to close the window.
+  bool PumpEvents();
+  // Clears the whole drawable (bars included) to black before the frame is drawn.
+  void BeginFrame();
+  void Present();
+  // Re-reads the drawable size into Screen (after a resize or a display change).
+  void RefreshSize();
+
+  SDL_Window* sdlWindow() const { return window_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+  // Whether presenting waits for the display (if not, the main loop sleeps to the frame rate).
+  bool vsync() const { return vsync_; }
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool vsync_ = false;
+  bool ownsVideo_ = false;
+};
+
+}  // namespace eng
