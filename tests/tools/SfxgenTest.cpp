@@ -1,0 +1,178 @@
+// The sound synthesiser's output: the WAV codec it writes with, and the files the game loads.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "tools/sfxgen/WavFile.h"
+
+namespace {
+
+using sfx::WavData;
+
+TEST(SfxgenWavTest, EncodedHeaderIsCanonicalAndDecodesToTheSameSamples) {
+  const WavData stereo{22050, 2, {0, -1, 32767, -32768, 1234, -4321}};
+  const std::vector<uint8_t> bytes = sfx::EncodeWav(stereo);
+  ASSERT_EQ(bytes.size(), 44u + 12u);
+  auto u32 = [&](size_t at) {
+    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | static_cast<uint32_t>(bytes[at + 3]) << 24;
+  };
+  auto u16 = [&](size_t at) { return bytes[at] | bytes[at + 1] << 8; };
+  EXPECT_EQ(u32(4), 36u + 12u);      // RIFF size
+  EXPECT_EQ(u16(20), 1);             // PCM
+  EXPECT_EQ(u16(22), 2);             // channels
+  EXPECT_EQ(u32(24), 22050u);        // sample rate
+  EXPECT_EQ(u32(28), 22050u * 4u);   // bytes per second
+  EXPECT_EQ(u16(32), 4);             // bytes per frame
+  EXPECT_EQ(u16(34), 16);            // bits
+  EXPECT_EQ(u32(40), 12u);           // data size
+  EXPECT_EQ(u16(44 + 6), 0x8000);    // -32768, little-endian
+
+  const auto decoded = sfx::DecodeWav(bytes);
+  ASSERT_TRUE(decoded.has_value());
+  EXPECT_EQ(decoded->sampleRate, 22050);
+  EXPECT_EQ(decoded->channels, 2);
+  EXPECT_EQ(decoded->samples, stereo.samples);
+  EXPECT_EQ(decoded->Frames(), 3u);
+}
+
+TEST(SfxgenWavTest, DecoderSkipsUnknownChunksAndRejectsBrokenFiles) {
+  std::vector<uint8_t> bytes = sfx::EncodeWav(WavData{44100, 1, {7, -7, 300}});
+  // A LIST chunk of odd size (padded) between "fmt " and "data", as editors write them.
+  const std::vector<uint8_t> list = {'L', 'I', 'S', 'T', 3, 0, 0, 0, 'a', 'b', 'c', 0};
+  std::vector<uint8_t> withList(bytes.begin(), bytes.begin() + 36);
+  withList.insert(withList.end(), list.begin(), list.end());
+  withList.insert(withList.end(), bytes.begin() + 36, bytes.end());
+  const auto decoded = sfx::DecodeWav(withList);
+  ASSERT_TRUE(decoded.has_value());
+  EXPECT_EQ(decoded->samples, (std::vector<int16_t>{7, -7, 300}));
+
+  std::vector<uint8_t> truncated(bytes.begin(), bytes.end() - 1);
+  EXPECT_FALSE(sfx::DecodeWav(truncated).has_value());
+  std::vector<uint8_t> eightBit = bytes;
+  eightBit[34] = 8;
+  EXPECT_FALSE(sfx::DecodeWav(eightBit).has_value());
+  std::vector<uint8_t> notWave = bytes;
+  notWave[8] = 'X';
+  EXPECT_FALSE(sfx::DecodeWav(notWave).has_value());
+}
+
+TEST(SfxgenWavTest, FloatSamplesRoundAndClampTo16Bits) {
+  const struct {
+    float in;
+    int16_t out;
+  } cases[] = {{0.0f, 0}, {1.0f, 32767}, {-1.0f, -32767}, {2.5f, 32767}, {-3.0f, -32767},
+               {0.5f, 16384}, {-0.5f, -16384}, {1.0f / 32767.0f, 1}};
+  for (const auto& c : cases) EXPECT_EQ(sfx::ToPcm16(c.in), c.out) << c.in;
+}
+
+// Every name the game plays, exactly as it asks for it.
+const char* const kEffects[] = {
+    "building_down", "fireworks_bomb1", "fireworks_bomb2", "fireworks_bomb3", "fireworks_bomb4",
+    "fireworks_ready", "forest_mushroom_hit", "player_critical3", "magic_bomb", "player_hit",
+    "player_jump", "player_land", "player_lightning", "player_move", "player_shield",
+    "player_skill_active", "player_skill_left", "player_skill_thunder", "player_skill_thunder_bomb",
+    "player_weapon1", "player_weapon2", "poison_explosion", "slime_break", "slime_hit1",
+    "slime_hit2", "slime_hit3", "stage_iron_hit", "tiger", "wood_break1", "wood_hit1",
+    "ui_box_itemout01", "ui_box_itemout02", "ui_card_select", "ui_click", "ui_equip",
+    "ui_equipment_upgrade", "ui_gamestart", "ui_inapp_buy", "ui_money_increase",
+    "ui_payment_cost", "ui_menu_move", "ui_popup_close", "ui_slot_change", "devil_boss_spawn",
+    "fire", "player_critical", "player_skill_active3", "ui_gacha_next_weapon", "wood_break2"};
+const char* const kMusic[] = {"horror_01_loop", "promotion_001", "rpg_16_loop", "clear",
+                              "Hollywood_Traffic_Jam"};
+
+constexpr int kMinus1Dbfs = 29204;  // 32767 × 10^(-1/20)
+
+std::filesystem::path SoundDir() { return std::filesystem::path(SF_ASSET_DIR) / "Sound"; }
+
+struct Levels {
+  int peak = 0;
+  double rms = 0.0;
+};
+
+Levels LevelsOf(const WavData& wav) {
+  Levels levels;
+  double sum = 0.0;
+  for (int16_t s : wav.samples) {
+    levels.peak = std::max(levels.peak, std::abs(static_cast<int>(s)));
+    sum += static_cast<double>(s) * s;
+  }
+  levels.rms = wav.samples.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(wav.samples.size()));
+  return levels;
+}
+
+TEST(SfxgenOutputTest, EveryEffectIsShortAudibleUnclippedAndStartsAndEndsSilent) {
+  for (const char* name : kEffects) {
+    SCOPED_TRACE(name);
+    const auto wav = sfx::ReadWavFile((SoundDir() / "SFX" / (std::string(name) + ".wav")).string());
+    if (!wav) {
+      ADD_FAILURE() << "missing or unreadable under " << SoundDir();
+      continue;
+    }
+    EXPECT_EQ(wav->channels, 1);
+    EXPECT_EQ(wav->sampleRate, 44100);
+    EXPECT_GT(wav->Seconds(), 0.04);
+    EXPECT_LT(wav->Seconds(), 3.0);
+    const Levels levels = LevelsOf(*wav);
+    EXPECT_LE(levels.peak, kMinus1Dbfs);
+    EXPECT_GT(levels.peak, 32767 / 8);  // louder than -18 dBFS at its peak
+    EXPECT_GT(levels.rms, 32767 / 40);  // and not a lone click in silence
+    EXPECT_LE(std::abs(wav->samples.front()), 330);
+    EXPECT_LE(std::abs(wav->samples.back()), 330);
+  }
+}
+
+TEST(SfxgenOutputTest, EveryMusicTrackIsASeamlessStereoLoop) {
+  for (const char* name : kMusic) {
+    SCOPED_TRACE(name);
+    const auto path = SoundDir() / "BGM" / (std::string(name) + ".wav");
+    const auto wav = sfx::ReadWavFile(path.string());
+    if (!wav || wav->channels != 2) {
+      ADD_FAILURE() << "missing, unreadable or not stereo under " << SoundDir();
+      continue;
+    }
+    EXPECT_GE(wav->Seconds(), 30.0);
+    EXPECT_LE(wav->Seconds(), 90.0);
+    EXPECT_LT(std::filesystem::file_size(path), 8u * 1024u * 1024u);
+    const Levels levels = LevelsOf(*wav);
+    EXPECT_LE(levels.peak, kMinus1Dbfs);
+    EXPECT_GT(levels.rms, 32767 / 30);
+    // The step from the last frame back to the first must be no larger than the music's own
+    // steps from one sample to the next: otherwise the loop clicks at its joint.
+    const std::vector<int16_t>& s = wav->samples;
+    for (size_t channel = 0; channel < 2; ++channel) {
+      double steps = 0.0;
+      for (size_t i = channel + 2; i < s.size(); i += 2) steps += std::abs(s[i] - s[i - 2]);
+      const double meanStep = steps / static_cast<double>(wav->Frames() - 1);
+      const int joint = std::abs(s[channel] - s[s.size() - 2 + channel]);
+      EXPECT_LE(joint, 4.0 * meanStep + 100.0) << "channel " << channel;
+    }
+  }
+}
+
+TEST(SfxgenOutputTest, ManifestListsEveryFileWithItsTrueLength) {
+  std::ifstream file(SoundDir() / "manifest.json");
+  ASSERT_TRUE(file.good()) << "no manifest under " << SoundDir();
+  const nlohmann::json manifest = nlohmann::json::parse(file);
+  const auto& files = manifest.at("files");
+  EXPECT_EQ(files.size(), std::size(kEffects) + std::size(kMusic));
+  for (const auto& entry : files) {
+    const std::string path = entry.at("path");
+    SCOPED_TRACE(path);
+    const auto wav = sfx::ReadWavFile((SoundDir().parent_path() / path).string());
+    if (!wav) {
+      ADD_FAILURE() << "listed but unreadable";
+      continue;
+    }
+    EXPECT_NEAR(entry.at("seconds").get<double>(), wav->Seconds(), 1e-3);
+    EXPECT_LE(entry.at("peakDb").get<double>(), -1.0);
+    EXPECT_EQ(entry.at("channels").get<int>(), wav->channels);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// The last stage of every sound: level, limit and clean the edges, so that all effects sit at
+// one loudness and nothing clips or clicks.
+#include "tools/sfxgen/Buffer.h"
+
+namespace sfx {
+
+// Loudness is measured as the RMS of the loudest window of this length: a short hit and a long
+// rumble then sound about as loud as each other when they peak.
+constexpr double kLoudnessWindow = 0.1;
+
+struct LevelReport {
+  double gainDb;       // gain applied to reach the target loudness
+  double reductionDb;  // deepest gain reduction the limiter needed (0 when none)
+};
+
+// Removes DC, trims a silent tail, fades the first 1.5 ms and the last 12 ms, sets the
+// loudest-window RMS to targetDb and limits peaks to ceilingDb.
+LevelReport FinishEffect(Buffer& buffer, double targetDb, double ceilingDb);
+
+// Look-ahead peak limiter: gain ramps over ~1.5 ms before a peak and recovers over `release`
+// seconds; the result never exceeds ceiling (linear). Returns the deepest reduction in dB.
+double LimitPeaks(Buffer& buffer, float ceiling, double release = 0.05);
+
+// Turns a seamless loop so that it starts at the quietest moment of the `search` seconds before
+// its downbeat: the first play of a track then starts without a click. It stays seamless.
+void RotateToQuietStart(StereoBuffer& music, double search = 0.05);
+
+// Levels a music loop without memory (every sample is mapped on its own), so the joint of a
+// seamless loop stays seamless: gain to targetDb RMS, a soft knee above the knee, then a final
+// scale that keeps the peak at ceilingDb.
+void FinishLoop(StereoBuffer& music, double targetDb, double ceilingDb);
+
+}  // namespace sfx
