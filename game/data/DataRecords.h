@@ -2,7 +2,8 @@
 // Shapes of the authored data records (weapons, skills, pets, costumes) and of two small UI records.
 // Plain values: a default-constructed record is the "zeroed" record that a lookup returns for a
 // missing key — numbers 0, enumerations their first member, strings and arrays empty, colours
-// (0, 0, 0, 0). Pictures are sprite names in the atlas; field order is the authored order.
+// (0, 0, 0, 0). Pictures are sprite names in the atlas; field order is the authored order. Records
+// compare equal field by field.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,11 +18,15 @@ struct WeaponDataBase {
   std::string weaponSprite;              // sprite name
   std::int32_t weaponDefaultDamage = 0;  // base damage; the per-level damage is derived from it
   std::string weaponName;                // display name
+
+  bool operator==(const WeaponDataBase&) const = default;
 };
 
 struct SkillData {
   ESkill skillType{};
   std::string skillIcon;  // sprite name
+
+  bool operator==(const SkillData&) const = default;
 };
 
 struct PetData {
@@ -33,6 +38,8 @@ struct PetData {
   std::vector<float> petAbilityValues;      // ... and the value of each, at the same index
   std::string petPrefabs;                   // template name of the object that follows the hero
   std::string icon;                         // sprite name
+
+  bool operator==(const PetData&) const = default;
 };
 
 struct CostumeHeadData {
@@ -42,6 +49,8 @@ struct CostumeHeadData {
   std::string name;        // translator key
   std::string head;
   std::string icon;
+
+  bool operator==(const CostumeHeadData&) const = default;
 };
 
 struct CostumeClothesData {
@@ -58,6 +67,8 @@ struct CostumeClothesData {
   std::string right_elbow;
   std::string right_hand;
   std::string icon;
+
+  bool operator==(const CostumeClothesData&) const = default;
 };
 
 struct CostumePantsData {
@@ -73,6 +84,8 @@ struct CostumePantsData {
   std::string right_leg2;
   std::string right_leg1;
   std::string icon;
+
+  bool operator==(const CostumePantsData&) const = default;
 };
 
 struct CostumeHatData {
@@ -82,6 +95,8 @@ struct CostumeHatData {
   std::string name;
   std::string hat;
   std::string icon;
+
+  bool operator==(const CostumeHatData&) const = default;
 };
 
 struct CostumeShieldData {
@@ -91,6 +106,8 @@ struct CostumeShieldData {
   std::string name;
   std::string shield;
   std::string icon;
+
+  bool operator==(const CostumeShieldData&) const = default;
 };
 
 // What a store confirmation popup shows.
@@ -101,6 +118,8 @@ struct StoreInfo {
   bool isDiamond = false;  // the price is in diamonds
   bool isInapp = false;    // the price is a real-money product
   std::string iconSprite;  // sprite name
+
+  bool operator==(const StoreInfo&) const = default;
 };
 
 // Colours of a costume slot in the dressing room.
@@ -108,4 +127,6 @@ struct SlotColor {
   eng::Color outlineColor{0, 0, 0, 0};
   eng::Color insideHaveColor{0, 0, 0, 0};     // inside, when the costume is owned
   eng::Color insideHaveNotColor{0, 0, 0, 0};  // inside, when it is not
+
+  bool operator==(const SlotColor&) const = default;
 };
