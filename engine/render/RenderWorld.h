@@ -1,0 +1,63 @@
+#pragma once
+// The world render pass. Registered on first use with the current Engine:
+//   Render phase, order kTrailOrder: trails take this frame's snapshots (runs with or without a
+//     renderer, so their logic is the same headless);
+//   Render phase, order kWorldOrder: if Renderer2D::Current() has a target and a main camera
+//     exists, fill the view with the camera's background colour, collect the draw items of every
+//     active and enabled Renderable, cull them to the camera's view, sort by (sorting layer rank,
+//     sorting order, creation order) and draw them.
+// The screen canvas registers its own Render system with a higher order, so it draws on top.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Renderable.h"
+
+namespace eng {
+
+class Renderer2D;
+class Camera;
+struct Sprite;
+
+// What a renderable needs to draw one item.
+struct RenderContext {
+  Renderer2D* renderer = nullptr;
+  Affine2 worldToPixels{};  // world units → view pixels (y up)
+  Rect visibleWorld{};      // the camera's view in world units
+};
+
+// Parameters of one sprite draw.
+struct SpriteDraw {
+  const Sprite* sprite = nullptr;
+  Affine2 world{};            // the sprite's local → world map (pivot at local 0, 0)
+  Color color = Color::White();
+  bool flipX = false, flipY = false;
+  float flash = 0;            // 0..1 towards flashColor
+  Color flashColor = Color::White();
+};
+
+class RenderWorld {
+ public:
+  static constexpr int kTrailOrder = -100;
+  static constexpr int kWorldOrder = 0;
+  static constexpr int kCanvasOrder = 100;  // where the screen canvas draws (for its engineer)
+
+  // Makes sure the pass is registered with the current Engine (renderables call it when created).
+  static void EnsureRegistered();
+
+  // Draws one sprite through the context's renderer: the tinted pass, then the flash pass.
+  static void DrawSprite(RenderContext& ctx, const SpriteDraw& d);
+  // World bounds of a sprite drawn with that map.
+  static Rect SpriteBounds(const Sprite& s, const Affine2& world);
+
+  // Runs the drawing step once now, as the Render system does (tests, screenshots).
+  static void DrawWorld();
+  // Items drawn by the last DrawWorld, in drawing order (tests of sorting and culling).
+  static const std::vector<DrawItem>& LastDrawn();
+
+ private:
+  static void SnapshotTrails();
+};
+
+}  // namespace eng

@@ -1,0 +1,109 @@
+#pragma once
+// The engine's 2D drawing front end over an SDL_Renderer that it does not own (the app creates it:
+// a window renderer, or a software renderer on an SDL_Surface for headless screenshots).
+//
+// Coordinates: every position handed to Renderer2D is in VIEW PIXELS — origin at the bottom-left
+// corner of the current viewport, y up (the engine's convention, like Screen's view pixels). The
+// renderer flips them into SDL's y-down space. Quads and triangles are batched into
+// SDL_RenderGeometry calls; a batch is flushed when the texture changes, on Flush() and EndFrame().
+//
+// Without a target (headless runs that take no screenshot) every draw call is dropped and costs
+// almost nothing, so the game logic above it runs unchanged.
+//
+// Lifetime contract: GPU copies of textures belong to the target renderer. Call SetTarget(nullptr)
+// (or destroy the Renderer2D) BEFORE destroying the SDL_Renderer; textures are re-uploaded lazily
+// for whichever renderer draws them next.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class Texture;
+
+// How a batch's pixels combine with what is already drawn.
+enum class EBlend { Alpha, Additive };
+
+class Renderer2D {
+ public:
+  // The first Renderer2D constructed becomes Current() until it is destroyed.
+  explicit Renderer2D(SDL_Renderer* target = nullptr);
+  ~Renderer2D();
+  Renderer2D(const Renderer2D&) = delete;
+  Renderer2D& operator=(const Renderer2D&) = delete;
+
+  // The renderer the engine draws with, or nullptr when none exists (headless without screenshots).
+  static Renderer2D* Current() { return current_; }
+  static void SetCurrent(Renderer2D* r) { current_ = r; }
+
+  // Switches the SDL renderer drawn into (nullptr: draw nothing). Flushes pending geometry first and
+  // releases GPU copies made for the previous target. The viewport becomes the whole target.
+  void SetTarget(SDL_Renderer* target);
+  SDL_Renderer* target() const { return target_; }
+  bool HasTarget() const { return target_ != nullptr; }
+
+  // Starts a frame: clears the WHOLE target (letterbox bars included) to `clear`.
+  void BeginFrame(Color clear = Color::Black());
+  // The letterboxed view inside the target, in target pixels with the origin at the target's
+  // TOP-left (SDL's convention, what Screen::viewport() gives): x, y of the top-left corner, w, h.
+  void SetViewport(Rect pixels);
+  Rect viewport() const { return viewport_; }
+  float viewWidth() const { return viewport_.w; }
+  float viewHeight() const { return viewport_.h; }
+  // Fills the whole viewport with a colour (the camera's background).
+  void FillViewport(Color c);
+  // Draws everything batched and ends the frame (the app presents afterwards).
+  void EndFrame();
+
+  // A textured quad (tex nullptr: the white texture). corners: view px, order BL, BR, TR, TL;
+  // uv: 0..1 texture coordinates with v down (as in the image), same order.
+  void DrawQuad(const Texture* tex, const Vec2 corners[4], const Vec2 uv[4], Color color);
+  // An axis-aligned solid rectangle in view px (x, y lower-left).
+  void FillRect(Rect r, Color color);
+  // Raw triangles; vertex positions are view px with y UP (flipped here), tex_coord 0..1 v down.
+  void DrawGeometry(const Texture* tex, const SDL_Vertex* vertices, int n, const int* indices, int ni);
+  // The blend mode of the following draws (a change flushes the batch). Default Alpha.
+  void SetBlend(EBlend b);
+  EBlend blend() const { return blend_; }
+  // Draws with the white silhouette of `tex` (same alpha, RGB white) instead of its pixels: the
+  // flash pass of sprites. Stays on until switched off.
+  void SetSilhouette(bool on);
+  bool silhouette() const { return silhouette_; }
+  void Flush();
+
+  // A 1x1 opaque white texture: solid shapes are drawn with it and a vertex colour.
+  Texture* WhiteTexture();
+  // Cached by path; the file is read on first draw. Never null (a missing file draws nothing and
+  // logs once).
+  Texture* LoadTexture(std::string_view path);
+
+  // Counters of the current frame (reset by BeginFrame): geometry calls and quads submitted.
+  int drawCalls() const { return drawCalls_; }
+  int quadCount() const { return quadCount_; }
+
+ private:
+  void Append(const Texture* tex, const SDL_Vertex* v, int n, const int* idx, int ni);
+  SDL_Texture* Resolve(const Texture* tex);
+
+  static inline Renderer2D* current_ = nullptr;
+  SDL_Renderer* target_ = nullptr;
+  Rect viewport_{0, 0, 0, 0};
+  EBlend blend_ = EBlend::Alpha;
+  bool silhouette_ = false;
+  const Texture* batchTexture_ = nullptr;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  std::unique_ptr<Texture> white_;
+  std::unordered_map<std::string, std::unique_ptr<Texture>> cache_;
+  int drawCalls_ = 0;
+  int quadCount_ = 0;
+};
+
+}  // namespace eng
