@@ -1,0 +1,85 @@
+#pragma once
+// The play screen's controller. This is its run-flow core: hearts, the hit lock, the touch block,
+// and the calls the play Parts make into the screen. The heads-up display and the end screens grow
+// on top of it; until they do, every display call is recorded (for tests and the state dump) and
+// logged at debug level, never silently dropped.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "game/data/BigInteger.h"
+
+class UIGameManager : public eng::Behaviour {
+ public:
+  static UIGameManager* Instance() { return instance_.get(); }
+
+  // --- run flow ---
+  int characterHp = 3;          // hearts left
+  bool hitSpastic = false;      // true for 0.15 s after each hit: the hero ignores attack, jump, shield, skill
+  bool isWatchedOnemore = false;
+  int getCoinTotal = 0;         // coins collected in this run
+  bool isTouchBlock() const { return isTouchBlock_; }
+  void TouchBlockOn();
+  void TouchBlockOff();
+  void HitCharacter();
+  void SetHpFour();
+  void SetHeart();
+  void StageMessage();
+  void BossMessage();
+  void Jump();
+  void JumpReady();
+  void GameClear();
+  void GameOverUI();
+  // Set by the scene: what game over and game clear do beyond the flags (the end screens).
+  std::function<void()> onGameOver;
+  std::function<void()> onGameClear;
+
+  // --- controls (bound to the on-screen buttons) ---
+  void Attack();
+  void ShieldOn();
+  void ShieldOff();
+  void SkillOn();
+  void MoveLeft();
+  void MoveRight();
+  void GamePause();
+
+  // --- heads-up display ---
+  void SetScore(int score);
+  void SetCombo(int combo);
+  void SetWaveNum(int wave);
+  void SetGameProgress(float ratio);
+  void KillIconRefresh();
+  void FloorSetActive(bool active);
+  void FloorHp(const BigInteger& nowHp, const BigInteger& maxHp);
+  void DamageUI(const BigInteger& damage, eng::Vec3 pos);
+  void CriticalDamageUI(const BigInteger& damage, eng::Vec3 pos);
+  void BonusDamageUI(const BigInteger& damage, eng::Vec3 pos);
+  void GetCoin(int coins);
+  void GetDiamond(int diamonds);
+  void HitBloodScreen();
+  void FlashScreen(float duration, float delay);
+  void ShieldCoolTimeOn();
+  void SetSkillFillAmount(float amount);
+
+  // What the screen was asked to show, for tests and the state dump.
+  int shownScore = 0;
+  int shownCombo = 0;
+  int shownWave = 0;
+  float shownProgress = 0;
+  bool floorBarActive = false;
+  BigInteger floorBarHp, floorBarMaxHp;
+  std::map<std::string, int> callCounts;  // by operation name
+  int CallCount(const std::string& name) const;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void Count(const char* name);
+  void SpasticRemove() { hitSpastic = false; }
+  static inline eng::Ref<UIGameManager> instance_;
+  bool isTouchBlock_ = false;
+};
