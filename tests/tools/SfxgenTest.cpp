@@ -20,18 +20,19 @@ TEST(SfxgenWavTest, EncodedHeaderIsCanonicalAndDecodesToTheSameSamples) {
   const std::vector<uint8_t> bytes = sfx::EncodeWav(stereo);
   ASSERT_EQ(bytes.size(), 44u + 12u);
   auto u32 = [&](size_t at) {
-    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | static_cast<uint32_t>(bytes[at + 3]) << 24;
+    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
+           static_cast<uint32_t>(bytes[at + 3]) << 24;
   };
   auto u16 = [&](size_t at) { return bytes[at] | bytes[at + 1] << 8; };
-  EXPECT_EQ(u32(4), 36u + 12u);      // RIFF size
-  EXPECT_EQ(u16(20), 1);             // PCM
-  EXPECT_EQ(u16(22), 2);             // channels
-  EXPECT_EQ(u32(24), 22050u);        // sample rate
-  EXPECT_EQ(u32(28), 22050u * 4u);   // bytes per second
-  EXPECT_EQ(u16(32), 4);             // bytes per frame
-  EXPECT_EQ(u16(34), 16);            // bits
-  EXPECT_EQ(u32(40), 12u);           // data size
-  EXPECT_EQ(u16(44 + 6), 0x8000);    // -32768, little-endian
+  EXPECT_EQ(u32(4), 36u + 12u);     // RIFF size
+  EXPECT_EQ(u16(20), 1);            // PCM
+  EXPECT_EQ(u16(22), 2);            // channels
+  EXPECT_EQ(u32(24), 22050u);       // sample rate
+  EXPECT_EQ(u32(28), 22050u * 4u);  // bytes per second
+  EXPECT_EQ(u16(32), 4);            // bytes per frame
+  EXPECT_EQ(u16(34), 16);           // bits
+  EXPECT_EQ(u32(40), 12u);          // data size
+  EXPECT_EQ(u16(44 + 6), 0x8000);   // -32768, little-endian
 
   const auto decoded = sfx::DecodeWav(bytes);
   ASSERT_TRUE(decoded.has_value());
@@ -66,23 +67,61 @@ TEST(SfxgenWavTest, FloatSamplesRoundAndClampTo16Bits) {
   const struct {
     float in;
     int16_t out;
-  } cases[] = {{0.0f, 0}, {1.0f, 32767}, {-1.0f, -32767}, {2.5f, 32767}, {-3.0f, -32767},
-               {0.5f, 16384}, {-0.5f, -16384}, {1.0f / 32767.0f, 1}};
+  } cases[] = {{0.0f, 0},       {1.0f, 32767}, {-1.0f, -32767}, {2.5f, 32767},
+               {-3.0f, -32767}, {0.5f, 16384}, {-0.5f, -16384}, {1.0f / 32767.0f, 1}};
   for (const auto& c : cases) EXPECT_EQ(sfx::ToPcm16(c.in), c.out) << c.in;
 }
 
 // Every name the game plays, exactly as it asks for it.
-const char* const kEffects[] = {
-    "building_down", "fireworks_bomb1", "fireworks_bomb2", "fireworks_bomb3", "fireworks_bomb4",
-    "fireworks_ready", "forest_mushroom_hit", "player_critical3", "magic_bomb", "player_hit",
-    "player_jump", "player_land", "player_lightning", "player_move", "player_shield",
-    "player_skill_active", "player_skill_left", "player_skill_thunder", "player_skill_thunder_bomb",
-    "player_weapon1", "player_weapon2", "poison_explosion", "slime_break", "slime_hit1",
-    "slime_hit2", "slime_hit3", "stage_iron_hit", "tiger", "wood_break1", "wood_hit1",
-    "ui_box_itemout01", "ui_box_itemout02", "ui_card_select", "ui_click", "ui_equip",
-    "ui_equipment_upgrade", "ui_gamestart", "ui_inapp_buy", "ui_money_increase",
-    "ui_payment_cost", "ui_menu_move", "ui_popup_close", "ui_slot_change", "devil_boss_spawn",
-    "fire", "player_critical", "player_skill_active3", "ui_gacha_next_weapon", "wood_break2"};
+const char* const kEffects[] = {"building_down",
+                                "fireworks_bomb1",
+                                "fireworks_bomb2",
+                                "fireworks_bomb3",
+                                "fireworks_bomb4",
+                                "fireworks_ready",
+                                "forest_mushroom_hit",
+                                "player_critical3",
+                                "magic_bomb",
+                                "player_hit",
+                                "player_jump",
+                                "player_land",
+                                "player_lightning",
+                                "player_move",
+                                "player_shield",
+                                "player_skill_active",
+                                "player_skill_left",
+                                "player_skill_thunder",
+                                "player_skill_thunder_bomb",
+                                "player_weapon1",
+                                "player_weapon2",
+                                "poison_explosion",
+                                "slime_break",
+                                "slime_hit1",
+                                "slime_hit2",
+                                "slime_hit3",
+                                "stage_iron_hit",
+                                "tiger",
+                                "wood_break1",
+                                "wood_hit1",
+                                "ui_box_itemout01",
+                                "ui_box_itemout02",
+                                "ui_card_select",
+                                "ui_click",
+                                "ui_equip",
+                                "ui_equipment_upgrade",
+                                "ui_gamestart",
+                                "ui_inapp_buy",
+                                "ui_money_increase",
+                                "ui_payment_cost",
+                                "ui_menu_move",
+                                "ui_popup_close",
+                                "ui_slot_change",
+                                "devil_boss_spawn",
+                                "fire",
+                                "player_critical",
+                                "player_skill_active3",
+                                "ui_gacha_next_weapon",
+                                "wood_break2"};
 const char* const kMusic[] = {"horror_01_loop", "promotion_001", "rpg_16_loop", "clear",
                               "Hollywood_Traffic_Jam"};
 

@@ -19,16 +19,26 @@ Harmony ParseChord(std::string_view name) {
   }
   const std::string_view quality = name.substr(at);
   Harmony chord{(root + 12) % 12, {}};
-  if (quality.empty()) chord.intervals = {0, 4, 7};
-  else if (quality == "m") chord.intervals = {0, 3, 7};
-  else if (quality == "7") chord.intervals = {0, 4, 7, 10};
-  else if (quality == "m7") chord.intervals = {0, 3, 7, 10};
-  else if (quality == "maj7") chord.intervals = {0, 4, 7, 11};
-  else if (quality == "dim") chord.intervals = {0, 3, 6};
-  else if (quality == "aug") chord.intervals = {0, 4, 8};
-  else if (quality == "sus4") chord.intervals = {0, 5, 7};
-  else if (quality == "5") chord.intervals = {0, 7, 12};
-  else throw std::invalid_argument("unknown chord quality: " + std::string(name));
+  if (quality.empty())
+    chord.intervals = {0, 4, 7};
+  else if (quality == "m")
+    chord.intervals = {0, 3, 7};
+  else if (quality == "7")
+    chord.intervals = {0, 4, 7, 10};
+  else if (quality == "m7")
+    chord.intervals = {0, 3, 7, 10};
+  else if (quality == "maj7")
+    chord.intervals = {0, 4, 7, 11};
+  else if (quality == "dim")
+    chord.intervals = {0, 3, 6};
+  else if (quality == "aug")
+    chord.intervals = {0, 4, 8};
+  else if (quality == "sus4")
+    chord.intervals = {0, 5, 7};
+  else if (quality == "5")
+    chord.intervals = {0, 7, 12};
+  else
+    throw std::invalid_argument("unknown chord quality: " + std::string(name));
   return chord;
 }
 

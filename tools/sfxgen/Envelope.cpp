@@ -35,8 +35,7 @@ double Percussive(double time, double attack, double tau) {
   return std::exp(-(time - attack) / tau);
 }
 
-double Adsr(double time, double gate, double attack, double decay, double sustain,
-            double release) {
+double Adsr(double time, double gate, double attack, double decay, double sustain, double release) {
   if (time < 0.0) return 0.0;
   auto held = [&](double t) {
     if (t < attack) return t / attack;

@@ -53,9 +53,15 @@ Buffer ShapedNoise(double seconds, ENoise color, EFilter filter, const Envelope&
     const double t = static_cast<double>(i) / kSampleRate;
     float x = 0.0f;
     switch (color) {
-      case ENoise::White: x = noise.White(); break;
-      case ENoise::Pink: x = noise.Pink(); break;
-      case ENoise::Brown: x = noise.Brown(); break;
+      case ENoise::White:
+        x = noise.White();
+        break;
+      case ENoise::Pink:
+        x = noise.Pink();
+        break;
+      case ENoise::Brown:
+        x = noise.Brown();
+        break;
     }
     const Svf::Output f = svf.Process(x, cutoff.At(t), q);
     const float y = filter == EFilter::Low ? f.low : filter == EFilter::Band ? f.band : f.high;
@@ -110,7 +116,9 @@ Buffer Through(const Buffer& in, Biquad filter) {
 }
 }  // namespace
 
-Buffer LowPassed(const Buffer& in, double hz, double q) { return Through(in, Biquad::LowPass(hz, q)); }
+Buffer LowPassed(const Buffer& in, double hz, double q) {
+  return Through(in, Biquad::LowPass(hz, q));
+}
 
 Buffer HighPassed(const Buffer& in, double hz, double q) {
   return Through(in, Biquad::HighPass(hz, q));

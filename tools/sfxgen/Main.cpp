@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
   for (const MusicEntry& track : Music()) {
     StereoBuffer music = track.recipe();
     RotateToQuietStart(music);
-    FinishLoop(music, kMusicLoudnessDb, kCeilingDb);
+    const double reduction = FinishLoop(music, kMusicLoudnessDb, kCeilingDb);
     ManifestEntry entry;
     entry.name = std::string(track.name);
     entry.path = "Sound/BGM/" + entry.name + ".wav";
@@ -92,8 +92,8 @@ int main(int argc, char** argv) {
     entry.loop = true;
     if (!Write(root, StereoWav(music), entry)) return 1;
     if (verbose) {
-      std::printf("%-28s %6.3f s  peak %6.2f  rms %6.2f  (loop)\n", entry.name.c_str(),
-                  entry.seconds, entry.peakDb, entry.rmsDb);
+      std::printf("%-28s %6.3f s  peak %6.2f  rms %6.2f  loop, limited %4.1f dB\n",
+                  entry.name.c_str(), entry.seconds, entry.peakDb, entry.rmsDb, reduction);
     }
     manifest.push_back(entry);
   }

@@ -23,14 +23,15 @@ LevelReport FinishEffect(Buffer& buffer, double targetDb, double ceilingDb) {
   return report;
 }
 
-double LimitPeaks(Buffer& buffer, float ceiling, double release) {
-  const size_t n = buffer.size();
+namespace {
+
+// The limiter's gain for each sample, given each sample's level: never above ceiling / level,
+// ramping down over ~1.5 ms before a peak and recovering over `release` seconds after it.
+std::vector<float> LimiterGain(const std::vector<float>& level, float ceiling, double release) {
+  const size_t n = level.size();
   const size_t look = std::max<size_t>(1, SamplesFor(0.0015));
   std::vector<float> need(n);
-  for (size_t i = 0; i < n; ++i) {
-    const float a = std::fabs(buffer[i]);
-    need[i] = a > ceiling ? ceiling / a : 1.0f;
-  }
+  for (size_t i = 0; i < n; ++i) need[i] = level[i] > ceiling ? ceiling / level[i] : 1.0f;
   // Hold each sample's need over the look-ahead window before it, then let the gain recover.
   std::vector<float> held(n);
   const float recover = static_cast<float>(1.0 - std::exp(-1.0 / (release * kSampleRate)));
@@ -44,7 +45,6 @@ double LimitPeaks(Buffer& buffer, float ceiling, double release) {
   // A moving average over the look-ahead turns each step into a ramp that still reaches the
   // needed gain by the peak itself.
   double sum = 0.0;
-  float deepest = 1.0f;
   std::vector<float> smooth(n);
   for (size_t i = 0; i < n; ++i) {
     sum += held[i];
@@ -53,9 +53,19 @@ double LimitPeaks(Buffer& buffer, float ceiling, double release) {
     // Before the window fills, the missing samples count as unity gain.
     smooth[i] = static_cast<float>((sum + static_cast<double>(look + 1 - count)) / (look + 1));
   }
-  for (size_t i = 0; i < n; ++i) {
-    buffer[i] *= smooth[i];
-    deepest = std::min(deepest, smooth[i]);
+  return smooth;
+}
+
+}  // namespace
+
+double LimitPeaks(Buffer& buffer, float ceiling, double release) {
+  std::vector<float> level(buffer.size());
+  for (size_t i = 0; i < buffer.size(); ++i) level[i] = std::fabs(buffer[i]);
+  const std::vector<float> gain = LimiterGain(level, ceiling, release);
+  float deepest = 1.0f;
+  for (size_t i = 0; i < buffer.size(); ++i) {
+    buffer[i] *= gain[i];
+    deepest = std::min(deepest, gain[i]);
   }
   // Rounding can leave a sample a hair above the ceiling; a final scale removes any doubt.
   const float peak = PeakOf(buffer);
@@ -77,31 +87,41 @@ void RotateToQuietStart(StereoBuffer& music, double search) {
       best = i;
     }
   }
-  std::rotate(music.left.begin(), music.left.begin() + static_cast<std::ptrdiff_t>(best), music.left.end());
-  std::rotate(music.right.begin(), music.right.begin() + static_cast<std::ptrdiff_t>(best), music.right.end());
+  std::rotate(music.left.begin(), music.left.begin() + static_cast<std::ptrdiff_t>(best),
+              music.left.end());
+  std::rotate(music.right.begin(), music.right.begin() + static_cast<std::ptrdiff_t>(best),
+              music.right.end());
 }
 
-void FinishLoop(StereoBuffer& music, double targetDb, double ceilingDb) {
-  const double rms = std::sqrt(0.5 * (RmsOf(music.left) * RmsOf(music.left) +
-                                      RmsOf(music.right) * RmsOf(music.right)));
-  if (rms <= 0.0) return;
+double FinishLoop(StereoBuffer& music, double targetDb, double ceilingDb) {
+  const size_t n = music.left.size();
+  const double rms = std::sqrt(
+      0.5 * (RmsOf(music.left) * RmsOf(music.left) + RmsOf(music.right) * RmsOf(music.right)));
+  if (n == 0 || rms <= 0.0) return 0.0;
   const float gain = static_cast<float>(DbToGain(targetDb) / rms);
-  constexpr float kKnee = 0.7f;
-  auto shape = [&](float x) {
-    x *= gain;
-    const float a = std::fabs(x);
-    if (a <= kKnee) return x;
-    const float over = kKnee + (1.0f - kKnee) * std::tanh((a - kKnee) / (1.0f - kKnee));
-    return std::copysign(over, x);
-  };
-  for (float& s : music.left) s = shape(s);
-  for (float& s : music.right) s = shape(s);
-  const float peak = std::max(PeakOf(music.left), PeakOf(music.right));
+  Scale(music.left, gain);
+  Scale(music.right, gain);
+  // The limiter runs over three repeats of the loop and the middle one is kept: its gain at
+  // the start has seen the end of the repeat before, and at the end it looks ahead into the
+  // next, exactly as when the loop plays on repeat. Both sides share one gain.
   const float ceiling = static_cast<float>(DbToGain(ceilingDb));
+  std::vector<float> level(3 * n);
+  for (size_t i = 0; i < 3 * n; ++i) {
+    level[i] = std::max(std::fabs(music.left[i % n]), std::fabs(music.right[i % n]));
+  }
+  const std::vector<float> limit = LimiterGain(level, ceiling, 0.08);
+  float deepest = 1.0f;
+  for (size_t i = 0; i < n; ++i) {
+    music.left[i] *= limit[n + i];
+    music.right[i] *= limit[n + i];
+    deepest = std::min(deepest, limit[n + i]);
+  }
+  const float peak = std::max(PeakOf(music.left), PeakOf(music.right));
   if (peak > ceiling) {
     Scale(music.left, ceiling / peak);
     Scale(music.right, ceiling / peak);
   }
+  return -GainToDb(deepest);
 }
 
 }  // namespace sfx

@@ -26,9 +26,8 @@ double LimitPeaks(Buffer& buffer, float ceiling, double release = 0.05);
 // its downbeat: the first play of a track then starts without a click. It stays seamless.
 void RotateToQuietStart(StereoBuffer& music, double search = 0.05);
 
-// Levels a music loop without memory (every sample is mapped on its own), so the joint of a
-// seamless loop stays seamless: gain to targetDb RMS, a soft knee above the knee, then a final
-// scale that keeps the peak at ceilingDb.
-void FinishLoop(StereoBuffer& music, double targetDb, double ceilingDb);
+// Levels a music loop so that its joint stays seamless: gain to targetDb RMS, then a peak
+// limiter at ceilingDb that treats the loop as endless. Returns the deepest reduction in dB.
+double FinishLoop(StereoBuffer& music, double targetDb, double ceilingDb);
 
 }  // namespace sfx

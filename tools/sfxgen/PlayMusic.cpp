@@ -18,8 +18,8 @@ StereoBuffer PlayLoop() {
   const int arp = seq.AddTrack({LeadSynth, 0.16f, -0.35f, 0.2f, 0.25f});
   const int lead = seq.AddTrack({LeadSynth, 0.45f, 0.15f, 0.25f, 0.25f});
   const int bell = seq.AddTrack({BellKeys, 0.4f, 0.3f, 0.45f, 0.3f});
-  const std::vector<Harmony> chords = ParseProgression(
-      "Em C Am B Em C D B C D Em Em C D B B Em Em C C Am B Em B");
+  const std::vector<Harmony> chords =
+      ParseProgression("Em C Am B Em C D B C D Em Em C D B B Em Em C C Am B Em B");
   const std::vector<int> riff = {0, 1, 2, 1, 3, 1, 2, 1, 0, 1, 2, 1, 3, 2, 1, 2};
   for (int bar = 0; bar < 24; ++bar) {
     const Harmony& chord = chords[static_cast<size_t>(bar)];
@@ -50,7 +50,8 @@ StereoBuffer PlayLoop() {
   seq.Line(snare, 94.0, 0.25, "o o x x X X X X", 0, 0.9f);
   for (double at : {0.0, 32.0, 64.0}) seq.Note(crash, at, 2.0, 60, 0.8f);
   seq.Line(lead, 32.0, 0.5,
-           "g5 - e5 - c5 - e5 g5 | a5 - f#5 - d5 - f#5 a5 | b5 - - - g5 - e5 - | f#5 - g5 - f#5 - e5 d5 |"
+           "g5 - e5 - c5 - e5 g5 | a5 - f#5 - d5 - f#5 a5 | b5 - - - g5 - e5 - | f#5 - g5 - f#5 - "
+           "e5 d5 |"
            "e5 - - c5 e5 - g5 - | f#5 - - d5 f#5 - a5 - | b5 - - - a5 - g5 - | f#5 - - - d#5 - - -",
            0, 0.75f);
   seq.Line(bell, 64.0, 0.5,
@@ -74,15 +75,15 @@ StereoBuffer ClearLoop() {
   const int brassChords = seq.AddTrack({BrassNote, 0.14f, -0.25f, 0.35f});
   const int brass = seq.AddTrack({BrassNote, 0.5f, 0.1f, 0.35f, 0.12f});
   const int bells = seq.AddTrack({BellKeys, 0.2f, 0.4f, 0.4f, 0.15f});
-  const std::vector<Harmony> chords =
-      ParseProgression("C F G C Am F G G F G Em Am F G C G");
+  const std::vector<Harmony> chords = ParseProgression("C F G C Am F G G F G Em Am F G C G");
   const std::vector<int> sparkle = {0, 1, 2, 3, 2, 1, 2, 3};
   for (int bar = 0; bar < 16; ++bar) {
     const Harmony& chord = chords[static_cast<size_t>(bar)];
     const double b = bar * 4.0;
     const int root = RootAtOrAbove(chord, 36);
     seq.Chord(strings, b, 3.9, Voicing(chord, 55), 0.6f);
-    for (int beat = 0; beat < 4; ++beat) seq.Note(bass, b + beat, 0.8, beat == 2 ? root + 7 : root, 0.75f);
+    for (int beat = 0; beat < 4; ++beat)
+      seq.Note(bass, b + beat, 0.8, beat == 2 ? root + 7 : root, 0.75f);
     // Brass stabs: on one, and pushing into three.
     seq.Chord(brassChords, b, 0.9, Voicing(chord, 53), 0.8f);
     seq.Chord(brassChords, b + 1.5, 0.4, Voicing(chord, 53), 0.6f);
@@ -101,7 +102,7 @@ StereoBuffer ClearLoop() {
            "e5 - a5 - c6 - - - | a5 - - f5 c5 - f5 - | g5 - - - d5 - g5 - | b5 - - - - - . . |"
            "c6 - a5 - f5 - a5 - | b5 - g5 - d5 - g5 - | e5 - g5 - b5 - - - | c6 - - - a5 - - - |"
            "a5 - c6 - a5 - f5 - | g5 - b5 - d6 - - - | c6 - - - g5 - e5 - | d5 - - - g4 - - -",
-           -12, 0.8f);
+           0, 0.8f);
   return seq.RenderLoop();
 }
 
@@ -119,8 +120,8 @@ StereoBuffer HellLoop() {
   const int choir = seq.AddTrack({ChoirNote, 0.3f, 0.0f, 0.5f, 0.0f, 60, true});
   const int lead = seq.AddTrack({LeadSynth, 0.45f, -0.1f, 0.25f, 0.3f});
   const int bell = seq.AddTrack({BellKeys, 0.35f, 0.3f, 0.5f, 0.3f});
-  const std::vector<Harmony> chords = ParseProgression(
-      "Dm Eb Dm C Dm Eb Bb A Dm Eb Dm C Dm Eb Bb A Dm Dm Eb Eb Bb Bb A A");
+  const std::vector<Harmony> chords =
+      ParseProgression("Dm Eb Dm C Dm Eb Bb A Dm Eb Dm C Dm Eb Bb A Dm Dm Eb Eb Bb Bb A A");
   constexpr int kRest = 99;
   const int riff[16] = {0, kRest, 12, 0, kRest, 0, 1, 0, 0, kRest, 12, 0, 3, kRest, 1, 0};
   for (int bar = 0; bar < 24; ++bar) {
@@ -132,7 +133,8 @@ StereoBuffer HellLoop() {
         if (riff[i] == kRest) continue;
         seq.Note(bass, b + 0.25 * i, 0.2, root + riff[i], i % 4 == 0 ? 0.95f : 0.7f);
       }
-      for (double at : {0.0, 0.75, 1.5, 2.5}) seq.Chord(stabs, b + at, 0.2, Voicing(chord, 57), 0.85f);
+      for (double at : {0.0, 0.75, 1.5, 2.5})
+        seq.Chord(stabs, b + at, 0.2, Voicing(chord, 57), 0.85f);
       if (bar < 8) seq.Chord(choir, b, 3.9, Voicing(chord, 50), 0.35f);
     } else {
       seq.Note(bass, b, 1.5, root, 0.9f);
@@ -151,10 +153,11 @@ StereoBuffer HellLoop() {
   RepeatBars(seq, hat, 16, 24, 4, "x . x . x . x . x . x . x . x .");
   seq.Line(tom, 92.0, 0.25, "X . x . X x x . X x X x X X X X", 0, 0.9f);
   for (double at : {0.0, 32.0, 64.0}) seq.Note(crash, at, 2.0, 60, 0.9f);
-  seq.Line(lead, 32.0, 0.5,
-           "d5 - - d5 f5 - eb5 d5 | g5 - - - eb5 - bb4 - | a5 - - a5 bb5 - a5 g5 | g5 - e5 - c5 - - - |"
-           "d6 - - - a5 - f5 - | bb5 - - - g5 - eb5 - | f5 - d5 - bb4 - d5 f5 | e5 - c#5 - a4 - - -",
-           0, 0.8f);
+  seq.Line(
+      lead, 32.0, 0.5,
+      "d5 - - d5 f5 - eb5 d5 | g5 - - - eb5 - bb4 - | a5 - - a5 bb5 - a5 g5 | g5 - e5 - c5 - - - |"
+      "d6 - - - a5 - f5 - | bb5 - - - g5 - eb5 - | f5 - d5 - bb4 - d5 f5 | e5 - c#5 - a4 - - -",
+      0, 0.8f);
   seq.echoBeats = 0.5;
   seq.echoFeedback = 0.3f;
   return seq.RenderLoop();

@@ -14,12 +14,12 @@ namespace sfx {
 
 struct TrackSettings {
   Instrument instrument = nullptr;
-  float gain = 1.0f;       // linear level of the dry signal
-  float pan = 0.0f;        // -1 left … 1 right (constant power)
-  float reverb = 0.1f;     // send to the hall
-  float echo = 0.0f;       // send to the ping-pong echo
-  int drumNote = 36;       // MIDI pitch a drum hit ("x") plays at
-  bool wide = false;       // render every note once per side for a broad image (pads)
+  float gain = 1.0f;    // linear level of the dry signal
+  float pan = 0.0f;     // -1 left … 1 right (constant power)
+  float reverb = 0.1f;  // send to the hall
+  float echo = 0.0f;    // send to the ping-pong echo
+  int drumNote = 36;    // MIDI pitch a drum hit ("x") plays at
+  bool wide = false;    // render every note once per side for a broad image (pads)
 };
 
 class Sequencer {

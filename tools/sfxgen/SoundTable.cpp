@@ -6,12 +6,18 @@ namespace sfx {
 
 double CategoryOffsetDb(ECategory category) {
   switch (category) {
-    case ECategory::Impact: return 0.0;
-    case ECategory::Heavy: return 1.0;   // explosions and thunder may stand out a little
-    case ECategory::Hero: return -2.0;   // heard on nearly every input
-    case ECategory::Magic: return 0.0;
-    case ECategory::Ui: return -5.0;     // menus stay polite
-    case ECategory::Coin: return -6.0;   // coins arrive in bursts of many
+    case ECategory::Impact:
+      return 0.0;
+    case ECategory::Heavy:
+      return 1.0;  // explosions and thunder may stand out a little
+    case ECategory::Hero:
+      return -2.0;  // heard on nearly every input
+    case ECategory::Magic:
+      return 0.0;
+    case ECategory::Ui:
+      return -5.0;  // menus stay polite
+    case ECategory::Coin:
+      return -6.0;  // coins arrive in bursts of many
   }
   return 0.0;
 }
@@ -75,10 +81,8 @@ const std::vector<EffectEntry>& Effects() {
 
 const std::vector<MusicEntry>& Music() {
   static const std::vector<MusicEntry> table = {
-      {"horror_01_loop", PlayLoop},
-      {"promotion_001", LobbyHomeLoop},
-      {"rpg_16_loop", LobbyPagesLoop},
-      {"clear", ClearLoop},
+      {"horror_01_loop", PlayLoop},        {"promotion_001", LobbyHomeLoop},
+      {"rpg_16_loop", LobbyPagesLoop},     {"clear", ClearLoop},
       {"Hollywood_Traffic_Jam", HellLoop},
   };
   return table;

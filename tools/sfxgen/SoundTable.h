@@ -25,7 +25,7 @@ struct MusicEntry {
 };
 
 constexpr double kEffectLoudnessDb = -13.0;  // loudest 100 ms window RMS, before the offset
-constexpr double kMusicLoudnessDb = -17.0;   // whole-loop RMS
+constexpr double kMusicLoudnessDb = -14.0;   // whole-loop RMS
 constexpr double kCeilingDb = -1.2;          // peak ceiling, a little under -1 dBFS for safety
 
 double CategoryOffsetDb(ECategory category);
