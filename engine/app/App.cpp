@@ -20,10 +20,10 @@
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/LocalDateTime.h"
 #include "engine/platform/OS.h"
-#include "engine/platform/RenderTarget.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Renderer2D.h"
 
 namespace eng {
 namespace {
@@ -217,7 +217,18 @@ int App::Run(int argc, char** argv, const std::function<void()>& startup) {
   // renderers it drew with.
   Window window;
   Screenshot shot;
+  Renderer2D renderer;  // Current() for the whole run; a target only on frames that are drawn
+  Renderer2D::SetCurrent(&renderer);
   FramePacer pacer;
+  // Chooses what this frame is drawn into (nullptr: nothing) and starts the frame there.
+  auto beginDrawing = [&](SDL_Renderer* target) {
+    if (renderer.target() != target) renderer.SetTarget(target);
+    if (!target) return;
+    renderer.BeginFrame(Color::Black());
+    const PixelRect vp = Screen::viewport();
+    renderer.SetViewport(Rect{static_cast<float>(vp.x), static_cast<float>(vp.y), static_cast<float>(vp.w),
+                              static_cast<float>(vp.h)});
+  };
   {
     Engine engine;
     Random::InitState(o.seed ? *o.seed
@@ -230,7 +241,6 @@ int App::Run(int argc, char** argv, const std::function<void()>& startup) {
 
     if (o.headless) {
       Screen::SetSizes(o.width, o.height, o.width, o.height);
-      RenderTarget::Set(nullptr);
     } else {
       WindowDef def;
       def.width = o.width;
@@ -273,12 +283,9 @@ int App::Run(int argc, char** argv, const std::function<void()>& startup) {
           break;
         }
         Screen::SetSizes(o.width, o.height, o.width, o.height);
-        RenderTarget::Set(shot.renderer());
-      } else if (window.IsOpen()) {
-        window.BeginFrame();
-        RenderTarget::Set(window.renderer());
+        beginDrawing(shot.renderer());
       } else {
-        RenderTarget::Set(nullptr);
+        beginDrawing(window.IsOpen() ? window.renderer() : nullptr);
       }
 
       try {
@@ -287,6 +294,7 @@ int App::Run(int argc, char** argv, const std::function<void()>& startup) {
         Log::Error("frame {} stopped: {}", frame, e.what());
         Fail(std::string("frame ") + std::to_string(frame) + ": " + e.what());
       }
+      if (renderer.HasTarget()) renderer.EndFrame();
 
       if (shooting) {
         for (; nextShot < o.screenshots.size() && o.screenshots[nextShot].frame == frame; ++nextShot) {
@@ -298,7 +306,6 @@ int App::Run(int argc, char** argv, const std::function<void()>& startup) {
       } else if (window.IsOpen()) {
         window.Present();
       }
-      RenderTarget::Set(nullptr);
       OS::ReapChildren();
 
       if (StateDump::Active() && frame % o.dumpEvery == 0) {
@@ -321,7 +328,8 @@ int App::Run(int argc, char** argv, const std::function<void()>& startup) {
     engine.NotifyQuit();
     PlayerPrefs::Close();
   }
-  RenderTarget::Set(nullptr);
+  // GPU copies go before the renderers that hold them.
+  renderer.SetTarget(nullptr);
   LocalDateTime::UseSystemClock();
   if (Failed()) return Exit2(*A().failure);
   return 0;

@@ -52,6 +52,7 @@ struct Registered {
 
 struct State {
   Engine* engine = nullptr;
+  std::weak_ptr<void> systemAlive;  // expires with the Input system (that is, with its Engine)
   std::vector<Pending> pending;
   std::set<SDL_Keycode> held, downNow, upNow;
   std::map<int, PointerState> pointers;
@@ -68,16 +69,20 @@ struct State {
 
 void Commit();
 
-// The current engine's state; a new Engine (a new test, a restart) starts from nothing.
+// The current engine's state; a new Engine (a new test, a restart) starts from nothing. A new
+// Engine may sit at the address of the last one, so the state also watches its own system: the
+// system's function dies with the Engine that held it.
 State& S() {
   static std::unique_ptr<State> state;
   static State detached;  // used while no Engine exists (nothing is ever committed)
   if (!Engine::Exists()) return detached;
   Engine* e = &Engine::Get();
-  if (!state || state->engine != e) {
+  if (!state || state->engine != e || state->systemAlive.expired()) {
     state = std::make_unique<State>();
     state->engine = e;
-    e->AddSystem(EPhase::Input, [] { Commit(); }, -1000);
+    auto alive = std::make_shared<int>(0);
+    state->systemAlive = alive;
+    e->AddSystem(EPhase::Input, [alive] { Commit(); }, -1000);
   }
   return *state;
 }

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 
 extern char** environ;
@@ -29,6 +31,17 @@ OS::Spawner& TestSpawner() {
 std::string Lower(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// The text with control characters shown as \xNN, so a refused link cannot forge log lines.
+std::string Printable(std::string_view s) {
+  std::string out;
+  for (char c : s) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7f) out += fmt::format("\\x{:02x}", u);
+    else out += c;
+  }
   return out;
 }
 
@@ -63,7 +76,7 @@ bool OS::IsOpenableURL(std::string_view url) {
 
 bool OS::OpenURL(std::string_view url) {
   if (!IsOpenableURL(url)) {
-    Log::Error("refused to open '{}': only http, https and market links are opened", url);
+    Log::Error("refused to open '{}': only http, https and market links are opened", Printable(url));
     return false;
   }
   ReapChildren();

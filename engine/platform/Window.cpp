@@ -82,13 +82,6 @@ bool Window::PumpEvents() {
   return open;
 }
 
-void Window::BeginFrame() {
-  if (!renderer_) return;
-  SDL_RenderSetViewport(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-}
-
 void Window::Present() {
   if (renderer_) SDL_RenderPresent(renderer_);
 }

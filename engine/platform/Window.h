@@ -32,8 +32,6 @@ class Window {
 
   // Hands every pending SDL event to Input. False once the user asked to close the window.
   bool PumpEvents();
-  // Clears the whole drawable (bars included) to black before the frame is drawn.
-  void BeginFrame();
   void Present();
   // Re-reads the drawable size into Screen (after a resize or a display change).
   void RefreshSize();

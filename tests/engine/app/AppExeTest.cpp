@@ -1,0 +1,161 @@
+// Runs the built program the way tests, bots and CI do: headless, in a temporary folder.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+extern char** environ;
+
+namespace {
+
+struct Result {
+  int exitCode = -1;
+  std::string out, err;
+};
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
+}
+
+class AppExe : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("stormfang-app-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // Runs the program with `args` in `dir`, without a display, and waits for it.
+  Result Exec(std::vector<std::string> args) {
+    args.insert(args.begin(), SF_GAME_EXE);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> envText;
+    for (char** e = environ; *e; ++e)
+      if (std::string_view(*e).rfind("DISPLAY=", 0) != 0 && std::string_view(*e).rfind("WAYLAND_DISPLAY=", 0) != 0)
+        envText.emplace_back(*e);
+    std::vector<char*> env;
+    for (auto& e : envText) env.push_back(e.data());
+    env.push_back(nullptr);
+
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    const std::string outPath = (dir / "stdout.txt").string(), errPath = (dir / "stderr.txt").string();
+    posix_spawn_file_actions_addopen(&fa, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&fa, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addchdir_np(&fa, dir.c_str());
+    pid_t pid = 0;
+    Result r;
+    const int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), env.data());
+    posix_spawn_file_actions_destroy(&fa);
+    if (rc != 0) return r;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    r.out = ReadAll(outPath);
+    r.err = ReadAll(errPath);
+    return r;
+  }
+
+  fs::path dir;
+};
+
+}  // namespace
+
+TEST_F(AppExe, BadArgumentsAndUnreadableFilesExitTwoWithOneLine) {
+  fs::create_directories(dir / "a-folder");
+  std::ofstream(dir / "bad.jsonl") << "{\"frame\":1,\"down\":\"attack\"}\n{\"frame\":2,\"tap\":[1]}\n";
+  const std::vector<std::vector<std::string>> cases = {
+      {"--no-such-option"},
+      {"--frames", "ten"},
+      {"--frames", "-5"},
+      {"--fixed-dt", "0"},
+      {"--size", "540"},
+      {"--size", "0x960"},
+      {"--seed", "x"},
+      {"--dump-every", "0"},
+      {"--screenshot", "60"},
+      {"--screenshot", "60:out.jpg"},
+      {"--frames", "10", "--screenshot", "10:late.png"},
+      {"--script", "missing.jsonl"},
+      {"--script", "a-folder"},
+      {"--script", "bad.jsonl"},
+      {"--dump-state", "no-such-folder/dump.jsonl"},
+  };
+  for (auto args : cases) {
+    std::string shown;
+    for (auto& a : args) shown += a + " ";
+    SCOPED_TRACE(shown);
+    args.insert(args.begin(), {"--headless", "--data-dir", (dir / "data").string()});
+    const Result r = Exec(args);
+    EXPECT_EQ(r.exitCode, 2);
+    const auto lines = Lines(r.err);
+    ASSERT_EQ(lines.size(), 1u) << r.err;
+    EXPECT_EQ(lines[0].rfind("stormfang: ", 0), 0u) << lines[0];
+  }
+  // The bad script names its line.
+  const Result r = Exec({"--headless", "--data-dir", (dir / "data").string(), "--script", "bad.jsonl"});
+  EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
+}
+
+TEST_F(AppExe, HeadlessRunDumpsLinesOfTheDocumentedShapeAndEndsCleanly) {
+  const Result r = Exec({"--headless", "--frames", "130", "--data-dir", (dir / "data").string(), "--dump-state",
+                         "dump.jsonl", "--dump-every", "60", "--seed", "7"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const auto lines = Lines(ReadAll(dir / "dump.jsonl"));
+  ASSERT_EQ(lines.size(), 4u);  // frames 0, 60, 120 and the last frame at exit
+  const long long frames[] = {0, 60, 120, 129};
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    SCOPED_TRACE(lines[i]);
+    const json j = json::parse(lines[i]);
+    EXPECT_EQ(j["frame"], frames[i]);
+    EXPECT_NEAR(j["realtime"].get<double>(), (frames[i] + 1) / 60.0, 1e-9);
+    EXPECT_TRUE(j["time"].is_number());
+    EXPECT_EQ(j["timeScale"], 1.0);
+    EXPECT_TRUE(j["scene"].is_string());
+    EXPECT_FALSE(j["scene"].get<std::string>().empty());
+    EXPECT_TRUE(j["events"].is_array());
+  }
+  // The clean quit wrote the preference store.
+  EXPECT_TRUE(fs::exists(dir / "data" / "prefs.db"));
+}
+
+TEST_F(AppExe, HeadlessScreenshotIsAPngOfTheRequestedSize) {
+  const Result r = Exec({"--headless", "--frames", "3", "--data-dir", (dir / "data").string(), "--size", "270x480",
+                         "--screenshot", "2:shot.png"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const std::string png = ReadAll(dir / "shot.png");
+  ASSERT_GE(png.size(), 24u);
+  EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+  auto be32 = [&](std::size_t at) {
+    return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+           (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+  };
+  EXPECT_EQ(be32(16), 270);  // IHDR width
+  EXPECT_EQ(be32(20), 480);  // IHDR height
+}
