@@ -1,8 +1,6 @@
 #pragma once
-// The world render pass. Registered on first use with the current Engine:
-//   Render phase, order kTrailOrder: trails take this frame's snapshots (runs with or without a
-//     renderer, so their logic is the same headless);
-//   Render phase, order kWorldOrder: if Renderer2D::Current() has a target and a main camera
+// The world render pass, registered with the current Engine when the first renderable is made:
+// Render phase, order kWorldOrder: if Renderer2D::Current() has a target and a main camera
 //     exists, fill the view with the camera's background colour, collect the draw items of every
 //     active and enabled Renderable, cull them to the camera's view, sort by (sorting layer rank,
 //     sorting order, creation order) and draw them.
@@ -39,7 +37,7 @@ struct SpriteDraw {
 
 class RenderWorld {
  public:
-  static constexpr int kTrailOrder = -100;
+  static constexpr int kTrailOrder = -100;  // trails take their snapshots before drawing
   static constexpr int kWorldOrder = 0;
   static constexpr int kCanvasOrder = 100;  // where the screen canvas draws (for its engineer)
 
@@ -55,9 +53,6 @@ class RenderWorld {
   static void DrawWorld();
   // Items drawn by the last DrawWorld, in drawing order (tests of sorting and culling).
   static const std::vector<DrawItem>& LastDrawn();
-
- private:
-  static void SnapshotTrails();
 };
 
 }  // namespace eng

@@ -43,7 +43,7 @@ class Renderable : public Behaviour {
   // Draws one item collected this frame.
   virtual void DrawItem(RenderContext& ctx, const eng::DrawItem& item) = 0;
 
-  // Every live renderable, in creation order (render pass side).
+  // Every live renderable, in no particular order (render pass side; items sort by creation order).
   static const std::vector<Renderable*>& All();
 
  protected:

@@ -70,6 +70,7 @@ class SpriteAtlas {
   std::unordered_map<std::string, std::unique_ptr<Sprite>> sprites_;
   std::vector<std::unique_ptr<Sprite>> retired_;  // from a previous asset folder, kept alive
   std::vector<std::unique_ptr<Texture>> retiredPages_;
+  std::unordered_set<std::string> fromIndex_;  // names read from the index (forgotten by SetAssetDir)
   std::unordered_set<std::string> reportedMissing_;
 };
 
