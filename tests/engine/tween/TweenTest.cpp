@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/SpriteTweens.h"
 #include "engine/tween/TweenRef.h"
 #include "engine/tween/Tweens.h"
 #include "tests/engine/core/EngineFixture.h"
@@ -223,6 +225,22 @@ TEST_F(Tweening, GenericToAnimatesAnyValueAndItsTargetBoundsItsLife) {
   Destroy(p);
   Frames(30);  // the setters would write into freed memory if the tweens ran on
   EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+TEST_F(Tweening, SpriteColourAndFadeKeepTheChannelsTheyDoNotAnimate) {
+  auto* tint = a->gameObject()->AddComponent<SpriteRenderer>();
+  auto* fade = b->gameObject()->AddComponent<SpriteRenderer>();
+  tint->SetColor({1, 1, 1, 0.5f});
+  fade->SetColor({0.2f, 0.4f, 0.6f, 1});
+  SpriteTweens::ColorTo(tint, Color{0, 0, 0, 0.5f}, 0.5f).SetEase(EEase::Linear);
+  SpriteTweens::Fade(fade, 0, 0.5f).SetEase(EEase::Linear);
+  Frames(15);
+  fade->SetColor({1, 0, 0, fade->color().a});  // someone recolours it mid-fade
+  EXPECT_NEAR(tint->color().r, 0.5f, 1e-4);
+  Frames(15);
+  EXPECT_EQ(tint->color(), (Color{0, 0, 0, 0.5f}));
+  EXPECT_EQ(fade->color(), (Color{1, 0, 0, 0}));
+  EXPECT_EQ(Tweens::Kill(tint), 0);
 }
 
 TEST(TweenManager, ANewEngineStartsWithNoTweensEvenAtTheOldOnesAddress) {
