@@ -7,15 +7,20 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/app/App.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
@@ -100,6 +105,61 @@ class DemoSway : public Behaviour {
   Vec3 origin_;
 };
 
+// Flashes its sprite when a pointer goes down on it, and offers itself to scripts as the named
+// control `controlName` (pressed where it is drawn, so a scripted press takes the finger's path).
+class DemoButton : public Behaviour {
+ public:
+  std::string controlName = "play";  // the name scripts press it by
+  float flashSeconds = 0.25f;        // how long a press shows
+
+  int presses() const { return presses_; }
+  void OnEnable() override {
+    token_ = Input::RegisterControl(controlName, {[this]() -> std::optional<Vec2> { return CanvasCentre(); }});
+  }
+  void OnDisable() override { Input::UnregisterControl(token_); }
+  void Update() override {
+    auto* r = gameObject()->GetComponent<SpriteRenderer>();
+    const std::optional<Rect> area = CanvasRect();
+    for (const PointerEvent& e : Input::PointerEvents())
+      if (e.phase == EPointerPhase::Down && area && area->Contains(e.position)) {
+        ++presses_;
+        flashLeft_ = flashSeconds;
+        Log::Info("demo: {} pressed by pointer {} (press {})", controlName, e.id, presses_);
+      }
+    flashLeft_ = std::max(0.f, flashLeft_ - Time::UnscaledDeltaTime());
+    if (r) r->material()->SetFloat(Material::kFlashAmount, flashLeft_ > 0 ? 0.6f : 0.f);
+  }
+
+ private:
+  // The sprite's bounds in canvas units (null without a camera).
+  std::optional<Rect> CanvasRect() const {
+    Camera* cam = Camera::Main();
+    auto* r = gameObject()->GetComponent<SpriteRenderer>();
+    if (!cam || !r) return std::nullopt;
+    const Rect b = r->bounds();
+    const Vec3 lo = cam->WorldToScreenPoint({b.x, b.y, 0});
+    const Vec3 hi = cam->WorldToScreenPoint({b.x + b.w, b.y + b.h, 0});
+    const Vec2 a = Screen::ViewToCanvas({lo.x, lo.y}), c = Screen::ViewToCanvas({hi.x, hi.y});
+    return Rect{a.x, a.y, c.x - a.x, c.y - a.y};
+  }
+  std::optional<Vec2> CanvasCentre() const {
+    const std::optional<Rect> r = CanvasRect();
+    return r ? std::optional<Vec2>(r->Center()) : std::nullopt;
+  }
+
+  int token_ = 0;
+  int presses_ = 0;
+  float flashLeft_ = 0;
+};
+
+// Escape (the back key) leaves the demo, as it leaves the game from the lobby.
+class DemoQuit : public Behaviour {
+ public:
+  void Update() override {
+    if (Input::GetKeyDown(SDLK_ESCAPE)) App::Quit();
+  }
+};
+
 void BuildWorld() {
   SpriteAtlas& atlas = SpriteAtlas::Main();
   GameObject* cam = GameObject::Create("Main Camera");
@@ -146,6 +206,8 @@ void BuildWorld() {
     SpriteObject("Subtitle", sub, {0, 9.3f}, 100);
   const Sprite* button = atlas.CreateSolidSprite("demo/button", 300, 110, Color::White());
   GameObject* play = SpriteObject("PlayButton", button, {0, -3.9f}, 90, Rgb(240, 140, 40));
+  play->AddComponent<DemoButton>();
+  cam->AddComponent<DemoQuit>();
   if (const Sprite* label = TextSprite("demo/play", "PLAY", 40, Color::White()))
     SpriteObject("Label", label, {0, 0}, 91, Color::White(), play->transform());
 }
