@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <charconv>
+#include <csignal>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +28,11 @@
 
 namespace eng {
 namespace {
+
+// Set by SIGINT / SIGTERM: the loop ends after the current frame and quits cleanly (the store
+// is written), headless runs included.
+volatile std::sig_atomic_t interrupted = 0;
+extern "C" void OnInterrupt(int) { interrupted = 1; }
 
 struct AppState {
   std::vector<std::function<void(CLI::App&)>> optionHooks;
@@ -145,6 +151,8 @@ std::optional<std::string> ParseCommandLine(int argc, char** argv, bool& helpSho
 
 void App::AddOptions(std::function<void(CLI::App&)> add) { A().optionHooks.push_back(std::move(add)); }
 
+void App::ClearOptions() { A().optionHooks.clear(); }
+
 void App::Fail(std::string message) {
   if (A().failure) return;
   A().failure = OneLine(std::move(message));
@@ -206,11 +214,24 @@ int App::Run(int argc, char** argv, const std::function<void()>& startup) {
     if (!probe) return Exit2("cannot write the state dump '" + o.dumpState.string() + "'");
   }
 
+  interrupted = 0;
+  // Put back when Run returns (a test program keeps running after it).
+  struct Restore {
+    void (*sigint)(int) = std::signal(SIGINT, OnInterrupt);
+    void (*sigterm)(int) = std::signal(SIGTERM, OnInterrupt);
+    bool quiet = false;
+    ~Restore() {
+      std::signal(SIGINT, sigint);
+      std::signal(SIGTERM, sigterm);
+      if (quiet) Log::SetConsoleLevel(ELogLevel::Info);
+    }
+  } restore;
   if (o.headless) {
     // Nothing may reach for a display or a sound card.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    if (!o.verbose) Log::SetConsoleLevel(ELogLevel::Warn);
+    restore.quiet = !o.verbose;
+    if (restore.quiet) Log::SetConsoleLevel(ELogLevel::Warn);
   }
 
   // Destroyed in reverse order: the engine (and every texture its scenes hold) goes before the
@@ -268,7 +289,7 @@ int App::Run(int argc, char** argv, const std::function<void()>& startup) {
     std::size_t nextShot = 0;
     long long lastDumped = -1;
     double realDt = o.fixedDt > 0 ? o.fixedDt : kDefaultFixedDt;
-    while (!Failed() && !engine.QuitRequested()) {
+    while (!Failed() && !engine.QuitRequested() && !interrupted) {
       const long long frame = Time::FrameCount();
       if (o.frames && frame >= *o.frames) break;
       if (window.IsOpen() && !window.PumpEvents()) break;

@@ -64,6 +64,8 @@ class App {
 
   // Adds game options to the parser (called before parsing, in the order added).
   static void AddOptions(std::function<void(CLI::App&)> add);
+  // Forgets the added options (tests that run Run more than once).
+  static void ClearOptions();
   // Runs the program. `startup` runs once the options are parsed and the engine, the preference
   // store, the clock and the window exist: it registers the scenes, loads content and loads the
   // first scene (it may call Fail). Returns the exit code.

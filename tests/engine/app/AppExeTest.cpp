@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -49,8 +50,10 @@ class AppExe : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  // Runs the program with `args` in `dir`, without a display, and waits for it.
-  Result Exec(std::vector<std::string> args) {
+  Result Exec(std::vector<std::string> args) { return Wait(Start(std::move(args))); }
+
+  // Starts the program with `args` in `dir`, without a display; -1 when it could not start.
+  pid_t Start(std::vector<std::string> args) {
     args.insert(args.begin(), SF_GAME_EXE);
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -70,15 +73,19 @@ class AppExe : public ::testing::Test {
     posix_spawn_file_actions_addopen(&fa, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addchdir_np(&fa, dir.c_str());
     pid_t pid = 0;
-    Result r;
     const int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), env.data());
     posix_spawn_file_actions_destroy(&fa);
-    if (rc != 0) return r;
+    return rc == 0 ? pid : -1;
+  }
+
+  Result Wait(pid_t pid) {
+    Result r;
+    if (pid <= 0) return r;
     int status = 0;
     waitpid(pid, &status, 0);
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    r.out = ReadAll(outPath);
-    r.err = ReadAll(errPath);
+    r.out = ReadAll(dir / "stdout.txt");
+    r.err = ReadAll(dir / "stderr.txt");
     return r;
   }
 
@@ -142,6 +149,22 @@ TEST_F(AppExe, HeadlessRunDumpsLinesOfTheDocumentedShapeAndEndsCleanly) {
     EXPECT_TRUE(j["events"].is_array());
   }
   // The clean quit wrote the preference store.
+  EXPECT_TRUE(fs::exists(dir / "data" / "prefs.db"));
+}
+
+TEST_F(AppExe, TerminationEndsARunCleanly) {
+  // No --frames: the run goes on until it is told to stop.
+  const pid_t pid = Start({"--headless", "--data-dir", (dir / "data").string(), "--dump-state", "dump.jsonl",
+                           "--dump-every", "1000000"});
+  ASSERT_GT(pid, 0);
+  // Wait for the first line (frame 0), then ask it to stop.
+  for (int i = 0; i < 1000 && Lines(ReadAll(dir / "dump.jsonl")).empty(); ++i) ::usleep(10'000);
+  ::kill(pid, SIGTERM);
+  const Result r = Wait(pid);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  const auto lines = Lines(ReadAll(dir / "dump.jsonl"));
+  ASSERT_EQ(lines.size(), 2u);  // frame 0 and the line at exit
+  EXPECT_GT(json::parse(lines[1])["frame"].get<long long>(), 0);
   EXPECT_TRUE(fs::exists(dir / "data" / "prefs.db"));
 }
 
