@@ -1,0 +1,58 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+
+AudioClip::~AudioClip() { ReleaseChunk(); }
+
+std::unique_ptr<AudioClip> AudioClip::Load(std::string name, std::string file) {
+  std::unique_ptr<AudioClip> clip(new AudioClip(std::move(name), std::move(file)));
+  if (!clip->Decode()) return nullptr;
+  return clip;
+}
+
+bool AudioClip::Decode() {
+  if (Audio::HasMixer()) {
+    chunk_ = Mix_LoadWAV(file_.c_str());
+    if (!chunk_) {
+      Log::Warn("audio: cannot decode '{}': {}", file_, Mix_GetError());
+      return false;
+    }
+    const int frameBytes = Audio::OutputChannels() * Audio::OutputBytesPerSample();
+    length_ = frameBytes > 0 ? static_cast<float>(static_cast<double>(chunk_->alen) / frameBytes / Audio::OutputFrequency())
+                             : 0.f;
+    return true;
+  }
+  // Device-less: SDL still parses WAV files, which is all a length needs.
+  SDL_AudioSpec spec;
+  Uint8* buffer = nullptr;
+  Uint32 bytes = 0;
+  if (!SDL_LoadWAV(file_.c_str(), &spec, &buffer, &bytes)) {
+    Log::Warn("audio: cannot read '{}' without an audio device: {}", file_, SDL_GetError());
+    return false;
+  }
+  const int frameBytes = spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+  length_ = frameBytes > 0 && spec.freq > 0 ? static_cast<float>(static_cast<double>(bytes) / frameBytes / spec.freq) : 0.f;
+  SDL_FreeWAV(buffer);
+  return true;
+}
+
+Mix_Chunk* AudioClip::Chunk() {
+  if (!chunk_ && Audio::HasMixer()) {
+    chunk_ = Mix_LoadWAV(file_.c_str());
+    if (!chunk_) Log::Warn("audio: cannot reload '{}': {}", file_, Mix_GetError());
+  }
+  return chunk_;
+}
+
+void AudioClip::ReleaseChunk() {
+  if (chunk_ && Audio::HasMixer()) Mix_FreeChunk(chunk_);
+  chunk_ = nullptr;
+}
+
+}  // namespace eng
