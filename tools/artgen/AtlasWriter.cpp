@@ -1,0 +1,139 @@
+#include "AtlasWriter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "AtlasPacker.h"
+#include "ContactSheet.h"
+#include "PngWriter.h"
+
+namespace artgen {
+namespace {
+
+struct Placed {
+  const SpriteDef* def;
+  int page;  // global page index
+  PackRect rect;
+};
+
+struct Page {
+  std::string file;
+  int w = 0, h = 0;
+  std::vector<size_t> sprites;  // indices into the placed list
+};
+
+// Renders one page's sprites, each clipped to its own cell.
+cairo_surface_t* RenderPage(const Page& page, const std::vector<Placed>& placed) {
+  cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, page.w, page.h);
+  cairo_t* cr = cairo_create(surf);
+  for (size_t idx : page.sprites) {
+    const Placed& p = placed[idx];
+    cairo_save(cr);
+    cairo_translate(cr, p.rect.x, p.rect.y);
+    cairo_rectangle(cr, 0, 0, p.rect.w, p.rect.h);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    Rng rng = Rng::FromName(p.def->name);
+    if (p.def->draw) p.def->draw(cr, rng);
+    cairo_restore(cr);
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
+      throw std::runtime_error("drawing '" + p.def->name + "' failed: " + cairo_status_to_string(cairo_status(cr)));
+  }
+  cairo_destroy(cr);
+  cairo_surface_flush(surf);
+  return surf;
+}
+
+}  // namespace
+
+void WriteAtlases(const SpriteRegistry& reg, const std::filesystem::path& outDir, const AtlasOptions& opt) {
+  namespace fs = std::filesystem;
+  fs::create_directories(outDir / "atlas");
+
+  std::vector<Placed> placed;
+  std::vector<Page> pages;
+  // One sheet of full-size cells when it stays reviewable; otherwise a compact overview of
+  // everything plus one full-size sheet per group.
+  constexpr int kColumns = 12, kCell = 200;
+  size_t total = reg.All().size();
+  bool single = static_cast<int>((total + kColumns - 1) / kColumns) * (kCell + 34) + 8 <= opt.contactMaxHeight;
+  ContactSheet overview(single ? kColumns : 32, single ? kCell : 96);
+
+  for (const std::string& group : AtlasGroups()) {
+    std::vector<const SpriteDef*> defs;
+    for (const SpriteDef& d : reg.All())
+      if (d.group == group) defs.push_back(&d);
+    if (defs.empty()) continue;
+    // Tall first, then wide, then by name: a stable order gives the same pages on every run.
+    std::sort(defs.begin(), defs.end(), [](const SpriteDef* a, const SpriteDef* b) {
+      if (a->h != b->h) return a->h > b->h;
+      if (a->w != b->w) return a->w > b->w;
+      return a->name < b->name;
+    });
+    std::vector<AtlasPacker> packers;
+    size_t firstPage = pages.size();
+    for (const SpriteDef* d : defs) {
+      std::optional<PackRect> r;
+      size_t k = 0;
+      for (; k < packers.size() && !r; ++k) r = packers[k].Insert(d->w, d->h);
+      if (!r) {
+        packers.emplace_back(opt.pageSize, opt.pageSize, opt.padding);
+        pages.push_back({group + "_" + std::to_string(packers.size() - 1) + ".png", 0, 0, {}});
+        r = packers.back().Insert(d->w, d->h);
+        k = packers.size();
+        if (!r) throw std::runtime_error("sprite '" + d->name + "' does not fit on an atlas page");
+      }
+      size_t pageIndex = firstPage + k - 1;
+      pages[pageIndex].sprites.push_back(placed.size());
+      placed.push_back({d, static_cast<int>(pageIndex), *r});
+    }
+    ContactSheet sheet(kColumns, kCell);
+    for (size_t k = 0; k < packers.size(); ++k) {
+      Page& page = pages[firstPage + k];
+      page.w = packers[k].UsedWidth();
+      page.h = packers[k].UsedHeight();
+      cairo_surface_t* surf = RenderPage(page, placed);
+      fs::path file = outDir / "atlas" / page.file;
+      WritePng(surf, file);
+      for (size_t idx : page.sprites) {
+        const Placed& p = placed[idx];
+        if (!single) sheet.Add(p.def->name, surf, p.rect.x, p.rect.y, p.rect.w, p.rect.h);
+        overview.Add(p.def->name, surf, p.rect.x, p.rect.y, p.rect.w, p.rect.h);
+      }
+      cairo_surface_destroy(surf);
+    }
+    if (!single) sheet.Write(outDir, "contact_sheet_" + group, opt.contactMaxHeight);
+  }
+
+  // The index: pages in group order, then one sprite per line, by name.
+  std::vector<const Placed*> byName;
+  for (const Placed& p : placed) byName.push_back(&p);
+  std::sort(byName.begin(), byName.end(), [](const Placed* a, const Placed* b) { return a->def->name < b->def->name; });
+  std::ofstream out(outDir / "atlas" / "index.json", std::ios::binary);
+  out << "{\n \"pixelsPerUnit\": " << opt.pixelsPerUnit << ",\n \"pages\": [";
+  for (size_t i = 0; i < pages.size(); ++i) out << (i ? ", " : "") << nlohmann::json(pages[i].file).dump();
+  out << "],\n \"sprites\": {\n";
+  for (size_t i = 0; i < byName.size(); ++i) {
+    const Placed* p = byName[i];
+    nlohmann::ordered_json s;
+    s["page"] = p->page;
+    s["x"] = p->rect.x;
+    s["y"] = p->rect.y;
+    s["w"] = p->rect.w;
+    s["h"] = p->rect.h;
+    // Four decimals keep the index readable and exact enough for any sprite size.
+    auto round4 = [](double v) { return std::round(v * 10000) / 10000; };
+    s["pivot"] = {round4(p->def->pivotX), round4(p->def->pivotY)};
+    if (p->def->border) s["border"] = *p->def->border;
+    out << "  " << nlohmann::json(p->def->name).dump() << ": " << s.dump() << (i + 1 < byName.size() ? ",\n" : "\n");
+  }
+  out << " }\n}\n";
+  if (!out) throw std::runtime_error("cannot write " + (outDir / "atlas" / "index.json").string());
+
+  overview.Write(outDir, "contact_sheet", opt.contactMaxHeight);
+}
+
+}  // namespace artgen

@@ -1,0 +1,21 @@
+#pragma once
+// Draws every registered sprite onto packed atlas pages and writes the pages, the JSON index
+// and the review contact sheets.
+#include <filesystem>
+
+#include "SpriteRegistry.h"
+
+namespace artgen {
+
+struct AtlasOptions {
+  int pageSize = 2048;          // largest page side (px)
+  int padding = 2;              // transparent gap between packed sprites (px)
+  int pixelsPerUnit = 100;      // world scale written to the index
+  int contactMaxHeight = 8192;  // a sheet taller than this is split per group
+};
+
+// Writes OUTDIR/atlas/<group>_<n>.png, OUTDIR/atlas/index.json and OUTDIR/contact_sheet*.png.
+// Throws std::runtime_error with a message on any failure.
+void WriteAtlases(const SpriteRegistry& reg, const std::filesystem::path& outDir, const AtlasOptions& opt = {});
+
+}  // namespace artgen

@@ -1,0 +1,244 @@
+// Effect sprites: magic circles and the spell bomb, smoke, sparks, thunder, attack slashes,
+// explosions, the dragon head, the striking avatars, shield flashes, skill bursts and fireworks.
+// Numbered frames play in order.
+#include <cmath>
+#include <string>
+
+#include "Draw.h"
+#include "Palette.h"
+#include "SpriteRegistry.h"
+
+namespace artgen {
+namespace {
+
+void Add(SpriteRegistry& reg, const std::string& name, int w, int h, DrawFn fn) {
+  reg.Add(name, "common", w, h, 0.5, 0.5, std::move(fn));
+}
+
+void MagicCircle(cairo_t* cr, double s, Color c, int kind) {
+  double cx = s / 2, R = s / 2 - 10;
+  Glow(cr, cx, cx, R, c.WithAlpha(0.35));
+  if (kind == 1) {
+    // The inner ring: a hexagram that turns against the outer circle.
+    Stroke(cr, Path::Circle(cx, cx, R * 0.62), c, 8);
+    for (int t = 0; t < 2; ++t) {
+      std::vector<Pt> tri;
+      for (int i = 0; i < 3; ++i) {
+        double a = -M_PI / 2 + t * M_PI + i * 2 * M_PI / 3;
+        tri.push_back({cx + std::cos(a) * R * 0.6, cx + std::sin(a) * R * 0.6});
+      }
+      Stroke(cr, Path::Poly(tri), c, 7);
+    }
+    return;
+  }
+  Stroke(cr, Path::Circle(cx, cx, R), c, 12);
+  Stroke(cr, Path::Circle(cx, cx, R * 0.86), c, 6);
+  // Rune marks between the two rims.
+  for (int i = 0; i < 16; ++i) {
+    double a = i * M_PI / 8, r = R * 0.93;
+    double x = cx + std::cos(a) * r, y = cx + std::sin(a) * r;
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, a + M_PI / 2);
+    if (i % 2)
+      Stroke(cr, Path::Line({{-8, -6}, {0, 6}, {8, -6}}), c, 5);
+    else
+      Fill(cr, Path::Circle(0, 0, 6), c);
+    cairo_restore(cr);
+  }
+  std::vector<Pt> star;
+  for (int i = 0; i < 5; ++i) {
+    double a = -M_PI / 2 + i * 4 * M_PI / 5;
+    star.push_back({cx + std::cos(a) * R * 0.84, cx + std::sin(a) * R * 0.84});
+  }
+  Stroke(cr, Path::Poly(star), c, 7);
+}
+
+void MagicBomb(cairo_t* cr, double s, int frame) {
+  double cx = s / 2, r = s * (0.22 + frame * 0.06);
+  Glow(cr, cx, cx, r * 2, Hex(0xff6a1a, 0.6));
+  Look core = Solid(Hex(0xff8a2a), 6);
+  core.lightSpot = true;
+  DrawShape(cr, Path::Star(cx, cx, r * 1.15, r * 0.85, 12, frame * 0.2, r * 0.1), core);
+  Fill(cr, Path::Circle(cx, cx, r * 0.7), Hex(0xffd23a));
+  Fill(cr, Path::Circle(cx, cx, r * 0.4), Hex(0xfff6d0));
+}
+
+void Smoke(cairo_t* cr, double s, int frame) {
+  Rng rng(11);
+  double grow = 0.55 + frame * 0.15, alpha = 1 - frame * 0.2;
+  for (int i = 0; i < 6; ++i) {
+    double a = i * M_PI / 3 + rng.Range(0, 0.5), d = s * 0.18 * grow;
+    Look puff = Solid(Hex(0xe8e2ee, alpha), 5);
+    puff.ink = kInk.WithAlpha(alpha * 0.8);
+    puff.shadeColor = Hex(0xb8b0c8, alpha);
+    DrawShape(cr, Path::Circle(s / 2 + std::cos(a) * d, s / 2 + std::sin(a) * d, s * 0.2 * grow), puff);
+  }
+}
+
+void Spark(cairo_t* cr, double s, int frame, Color c) {
+  double cx = s / 2, r = s * (0.2 + frame * 0.09);
+  Glow(cr, cx, cx, r * 1.3, c.WithAlpha(0.6 - frame * 0.12));
+  DrawShape(cr, Path::Star(cx, cx, r, r * 0.22, 4, frame * 0.35, 2), Solid(Lighter(c, 0.5), 5));
+  if (frame < 3) Fill(cr, Path::Star(cx, cx, r * 0.6, r * 0.12, 4, frame * 0.35 + M_PI / 4), kWhite);
+}
+
+void Thunder(cairo_t* cr, double w, double h, int frame) {
+  Rng rng(static_cast<std::uint64_t>(frame) * 13 + 5);
+  std::vector<Pt> pts;
+  double x = w / 2;
+  for (int i = 0; i <= 8; ++i) {
+    pts.push_back({x, i * h / 8});
+    x = w / 2 + rng.Range(-w * 0.3, w * 0.3);
+  }
+  Path bolt = Path::Line(pts);
+  Glow(cr, w / 2, h / 2, w * 0.5, Hex(0x9ff0ff, 0.4));
+  Stroke(cr, bolt, kInk, 30);
+  Stroke(cr, bolt, Hex(0x7fd8ff), 20);
+  Stroke(cr, bolt, kWhite, 8);
+}
+
+void Slash(cairo_t* cr, double s, int frame) {
+  // Four arcs for the four attack swings, swept from different sides.
+  double cx = s / 2, cy = s / 2;
+  double a0 = frame * M_PI / 2 - M_PI * 0.9, a1 = a0 + M_PI * 0.9;
+  Path arc = Path::Custom([&](cairo_t* k) {
+    cairo_arc(k, cx, cy, s * 0.42, a0, a1);
+    cairo_arc_negative(k, cx + std::cos((a0 + a1) / 2) * s * 0.1, cy + std::sin((a0 + a1) / 2) * s * 0.1, s * 0.36, a1,
+                       a0);
+    cairo_close_path(k);
+  });
+  Glow(cr, cx, cy, s * 0.5, Hex(0xbff4ff, 0.35));
+  Look l = Solid(Hex(0xe8fbff), 5);
+  l.ink = Hex(0x3a7ab0);
+  l.shadeColor = Hex(0x9fd8ff);
+  DrawShape(cr, arc, l);
+}
+
+void Explosion(cairo_t* cr, double s, int frame) {
+  double cx = s / 2, t = frame / 5.0, r = s * (0.15 + t * 0.32);
+  if (frame < 5) Glow(cr, cx, cx, r * 1.5, Hex(0xffb03a, 0.7 * (1 - t)));
+  Color outer = Mix(Hex(0xff6a1a), Hex(0x5a4a50), t), inner = Mix(Hex(0xffe05a), Hex(0x8a7a80), t);
+  Look l = Solid(outer, 6);
+  l.ink = kInk.WithAlpha(1 - t * 0.5);
+  DrawShape(cr, Path::Star(cx, cx, r, r * 0.75, 9, frame * 0.3, r * 0.15), l);
+  if (frame < 4) Fill(cr, Path::Circle(cx, cx, r * 0.55), inner);
+  if (frame < 2) Fill(cr, Path::Circle(cx, cx, r * 0.3), Hex(0xfff6d0));
+}
+
+void DragonHead(cairo_t* cr, double w, double h) {
+  double cx = w / 2;
+  Color scale = Hex(0x3fae5a), belly = Hex(0xf0e0a0);
+  Glow(cr, cx, h * 0.5, w * 0.5, Hex(0xffb03a, 0.45));
+  for (int s = -1; s <= 1; s += 2) {
+    DrawShape(cr, Path::Poly({{cx + s * 90, 150}, {cx + s * 250, 20}, {cx + s * 170, 190}}, 8), Solid(Hex(0xf4ecd8)));
+    DrawShape(cr, Path::Poly({{cx + s * 170, 230}, {cx + s * 290, 210}, {cx + s * 200, 290}}, 8),
+              Solid(Darker(scale, 0.15)));
+  }
+  Path head = Path::Smooth(
+      {{cx - 200, 260}, {cx - 150, 130}, {cx, 100}, {cx + 150, 130}, {cx + 200, 260}, {cx + 120, 420}, {cx - 120, 420}},
+      1);
+  DrawShape(cr, head, Solid(scale));
+  DrawShape(cr, Path::Ellipse(cx, 390, 120, 60), Solid(belly));
+  for (int s = -1; s <= 1; s += 2) {
+    DrawShape(cr, Path::Ellipse(cx + s * 80, 250, 40, 28), Solid(Hex(0xffe04a)));
+    Fill(cr, Path::Ellipse(cx + s * 80, 250, 10, 24), kInk);
+    Fill(cr, Path::Circle(cx + s * 40, 370, 10), kInk);
+    DrawShape(cr, Path::Poly({{cx + s * 110, 200}, {cx + s * 40, 208}, {cx + s * 46, 196}, {cx + s * 112, 186}}, 3),
+              Solid(kInk, 0));
+  }
+  for (int i = -3; i <= 3; ++i)
+    Fill(cr, Path::Poly({{cx + i * 28.0 - 10, 430}, {cx + i * 28.0 + 10, 430}, {cx + i * 28.0, 460}}), kWhite);
+}
+
+// A striking avatar of the one-punch combo: a glowing figure swinging an axe, pose `n` of 4.
+void Avatar(cairo_t* cr, double s, int n) {
+  static const Color tints[] = {Hex(0xff5a4a), Hex(0xffb02a), Hex(0x7fd0ff), Hex(0xc98cff)};
+  Color c = tints[n];
+  double cx = s / 2, cy = s / 2;
+  Glow(cr, cx, cy, s * 0.48, c.WithAlpha(0.5));
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_rotate(cr, (n - 1.5) * 0.5);
+  Look body = Solid(Lighter(c, 0.3), 6);
+  // Axe swung overhead.
+  Stroke(cr, Path::Line({{0, -10}, {40, -120}}), kInk, 16);
+  Stroke(cr, Path::Line({{0, -10}, {40, -120}}), Hex(0x8a5a34), 8);
+  DrawShape(cr, Path::Custom([](cairo_t* k) {
+              cairo_move_to(k, 30, -120);
+              cairo_curve_to(k, 60, -150, 100, -130, 96, -96);
+              cairo_curve_to(k, 80, -100, 60, -96, 44, -88);
+              cairo_close_path(k);
+            }),
+            Solid(Hex(0xe8f0ff), 6));
+  DrawShape(cr, Path::RoundRect(-30, -20, 60, 70, 24), body);
+  DrawShape(cr, Path::Circle(0, -48, 30), body);
+  for (int sd = -1; sd <= 1; sd += 2) Fill(cr, Path::Ellipse(sd * 10.0, -48, 5, 7), kInk);
+  DrawShape(cr, Path::RoundRect(-26, 46, 20, 46, 10), body);
+  DrawShape(cr, Path::RoundRect(6, 46, 20, 46, 10), body);
+  cairo_restore(cr);
+}
+
+void ShieldFlash(cairo_t* cr, double s, int frame) {
+  double cx = s / 2, r = s * (0.25 + frame * 0.18);
+  Glow(cr, cx, cx, r, Hex(0x9ff0ff, 0.6 - frame * 0.25));
+  Stroke(cr, Path::Circle(cx, cx, r * 0.9), Hex(0xffffff, 1 - frame * 0.4), 14 - frame * 5);
+}
+
+void SkillBurst(cairo_t* cr, double s, Color c) {
+  double cx = s / 2;
+  Glow(cr, cx, cx, s * 0.5, c.WithAlpha(0.7));
+  for (int i = 0; i < 12; ++i) {
+    double a = i * M_PI / 6;
+    Fill(cr,
+         Path::Poly({{cx + std::cos(a - 0.08) * s * 0.12, cx + std::sin(a - 0.08) * s * 0.12},
+                     {cx + std::cos(a) * s * 0.48, cx + std::sin(a) * s * 0.48},
+                     {cx + std::cos(a + 0.08) * s * 0.12, cx + std::sin(a + 0.08) * s * 0.12}}),
+         Lighter(c, 0.5).WithAlpha(0.9));
+  }
+  Fill(cr, Path::Circle(cx, cx, s * 0.14), kWhite);
+}
+
+void Firework(cairo_t* cr, double s, int n) {
+  static const Color cols[] = {Hex(0xff5a6a), Hex(0xffd23a), Hex(0x5ad0ff), Hex(0x9aff5a)};
+  Color c = cols[n];
+  double cx = s / 2;
+  Glow(cr, cx, cx, s * 0.45, c.WithAlpha(0.4));
+  for (int i = 0; i < 14; ++i) {
+    double a = i * 2 * M_PI / 14 + n * 0.2;
+    Pt a0{cx + std::cos(a) * s * 0.12, cx + std::sin(a) * s * 0.12},
+        a1{cx + std::cos(a) * s * 0.4, cx + std::sin(a) * s * 0.4};
+    Stroke(cr, Path::Line({a0, a1}), c, 8);
+    Fill(cr, Path::Star(a1.x, a1.y, 10, 4, 4), Lighter(c, 0.6));
+  }
+}
+
+}  // namespace
+
+void RegisterEffects(SpriteRegistry& reg) {
+  Add(reg, "fx/magic_circle/0", 512, 512, [](cairo_t* cr, Rng&) { MagicCircle(cr, 512, Hex(0xffb03a), 0); });
+  Add(reg, "fx/magic_circle/1", 512, 512, [](cairo_t* cr, Rng&) { MagicCircle(cr, 512, Hex(0xffe07a), 1); });
+  Add(reg, "fx/magic_circle/2", 512, 512,
+      [](cairo_t* cr, Rng&) { MagicCircle(cr, 512, Hex(0xff3a4a), 0); });  // the devil's
+  for (int f = 0; f < 3; ++f)
+    Add(reg, "fx/magic_bomb/" + std::to_string(f), 256, 256, [f](cairo_t* cr, Rng&) { MagicBomb(cr, 256, f); });
+  for (int f = 0; f < 4; ++f) {
+    std::string n = std::to_string(f);
+    Add(reg, "fx/smoke/" + n, 200, 200, [f](cairo_t* cr, Rng&) { Smoke(cr, 200, f); });
+    Add(reg, "fx/spark/" + n, 140, 140, [f](cairo_t* cr, Rng&) { Spark(cr, 140, f, Hex(0xffd23a)); });
+    Add(reg, "fx/spark_red/" + n, 140, 140, [f](cairo_t* cr, Rng&) { Spark(cr, 140, f, Hex(0xff3a3a)); });
+    Add(reg, "fx/thunder/" + n, 160, 800, [f](cairo_t* cr, Rng&) { Thunder(cr, 160, 800, f); });
+    Add(reg, "fx/slash/" + n, 300, 300, [f](cairo_t* cr, Rng&) { Slash(cr, 300, f); });
+    Add(reg, "fx/avatar/" + n, 300, 300, [f](cairo_t* cr, Rng&) { Avatar(cr, 300, f); });
+    Add(reg, "fx/firework/" + n, 300, 300, [f](cairo_t* cr, Rng&) { Firework(cr, 300, f); });
+  }
+  for (int f = 0; f < 6; ++f)
+    Add(reg, "fx/explosion/" + std::to_string(f), 300, 300, [f](cairo_t* cr, Rng&) { Explosion(cr, 300, f); });
+  for (int f = 0; f < 2; ++f)
+    Add(reg, "fx/shield_flash/" + std::to_string(f), 240, 240, [f](cairo_t* cr, Rng&) { ShieldFlash(cr, 240, f); });
+  Add(reg, "fx/skill_burst/blue", 400, 400, [](cairo_t* cr, Rng&) { SkillBurst(cr, 400, Hex(0x5ab0ff)); });
+  Add(reg, "fx/skill_burst/red", 400, 400, [](cairo_t* cr, Rng&) { SkillBurst(cr, 400, Hex(0xff4a4a)); });
+  Add(reg, "fx/dragon_head", 640, 480, [](cairo_t* cr, Rng&) { DragonHead(cr, 640, 480); });
+}
+
+}  // namespace artgen

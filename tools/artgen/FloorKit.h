@@ -1,0 +1,50 @@
+#pragma once
+// Shared pieces of building floors: how a building's floors are registered (normal looks,
+// roof, bonus and unbreakable variants), and the overlays that mark bonus and unbreakable floors.
+#include <functional>
+#include <string>
+
+#include "Draw.h"
+#include "Palette.h"
+#include "SpriteRegistry.h"
+
+namespace artgen {
+
+constexpr int kFloorWidth = 906;  // the full view width at 100 px per unit
+
+struct FloorCtx {
+  double w = kFloorWidth, h = 150;  // canvas size (px)
+  int variant = 0;                  // which alternative look
+  const ThemePalette* pal = nullptr;
+};
+
+struct BuildingArt {
+  std::string theme, building;
+  int height = 150;    // every floor of the building (px)
+  int normals = 3;     // alternative normal looks
+  int topHeight = 0;   // roof/head floor height; 0: the building has none
+  bool never = false;  // it has an unbreakable floor
+  // The silhouette shared by every floor of the building.
+  std::function<Path(const FloorCtx&)> shape;
+  // Draws a whole floor (silhouette included) in look `ctx.variant`.
+  std::function<void(cairo_t*, const FloorCtx&, Rng&)> body;
+  // Draws the roof/head floor.
+  std::function<void(cairo_t*, const FloorCtx&, Rng&)> top;
+};
+
+// floor/<theme>/<building>/{normal/0..,top/0,item/0,never/0}, pivot bottom-centre.
+void RegisterBuilding(SpriteRegistry& reg, const BuildingArt& art);
+
+// Glow, sparkles and the diamond plate of a bonus floor, inside its silhouette.
+void ItemOverlay(cairo_t* cr, const Path& silhouette, double cx, double cy, double size);
+// Riveted steel bands and a lock plate of an unbreakable floor, inside its silhouette.
+void NeverOverlay(cairo_t* cr, const Path& silhouette, double w, double h);
+
+}  // namespace artgen
+
+namespace artgen {
+// The plain rounded band most floors are built on: the full width less a margin for the outline.
+inline Path BandShape(const FloorCtx& c, double inset = 10, double r = 22) {
+  return Path::RoundRect(inset, 8, c.w - 2 * inset, c.h - 16, r);
+}
+}  // namespace artgen
