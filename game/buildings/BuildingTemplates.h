@@ -1,0 +1,49 @@
+#pragma once
+// The building templates and the spawner's scene objects, built from content/buildings.json.
+//
+// Templates are registered with eng::TemplateRegistry under "<theme>/<field>", the field being the
+// theme's template field ("forest/woodBuildingSrc", "deepsea/fuguSrc", "hell/bossSrc", …; themes:
+// forest, deepsea, sky, desert, factory, hell), plus "bonusBox" (BuildingManager::itemSrc) and
+// "tutorialBuilding" (BuildingManager::tutorialBuildingSrc). Floor templates are registered as
+// "floor/<name>" with the names of the content file.
+//
+// Physics layers: floors are trigger boxes on "Floor" (what the hero's ray casts look for); the
+// building's own solid box is on "Building" (what the airborne hero bumps into).
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace eng {
+class GameObject;
+class Transform;
+}  // namespace eng
+
+namespace BuildingTemplates {
+inline constexpr int kStageCount = 6;
+inline constexpr int kFloorLayer = 8;     // "Floor"
+inline constexpr int kBuildingLayer = 9;  // "Building"
+
+// The content folder's buildings file.
+std::filesystem::path DefaultFile();
+// The theme's short name for stage 0..5 ("forest" … "hell"); "" out of range.
+std::string_view ThemeName(int stage);
+
+// Names the layers above (keeping the engine's default names). Idempotent.
+void SetupLayers();
+// Reads the file and registers every template (SetupLayers first). Throws ContentError with a
+// one-line message for broken content. Registering again replaces the templates.
+void Register(const std::filesystem::path& file = DefaultFile());
+bool IsRegistered();
+}  // namespace BuildingTemplates
+
+// Builds stage `stage`'s background (its far, near and ground pictures, and under it the stage
+// theme with its particle systems and its seven templates from the registry). The object is
+// returned inactive: the spawner activates the background of the running stage.
+eng::GameObject* BuildStageBackground(int stage, eng::Transform* parent = nullptr);
+
+// Builds the spawner (BuildingManager) with the six stage backgrounds as its children, the bonus box
+// and the tutorial building assigned. It wakes at once: it reads PlayerInfo's selectStageNum, sets
+// the start wave and activates that stage's background. The tutorial panels (tutorial01 … 04,
+// tutorialCompletePopup) belong to the play screen: assign them on the returned object's manager.
+// Registers the templates first when that has not happened.
+eng::GameObject* BuildBuildingManager(eng::Transform* parent = nullptr);
