@@ -21,6 +21,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
@@ -191,6 +192,24 @@ void BuildWorld() {
     for (float wx : {-3.0f, -1.0f, 1.0f, 3.0f})
       SpriteObject("Window", window, {wx, 0.1f}, 11, i == 2 ? Rgb(120, 240, 255) : Rgb(250, 236, 170), f->transform());
   }
+
+  // Sparks bursting from the lowest floor, as a hit would make them.
+  GameObject* sparks = GameObject::Create("Sparks");
+  sparks->transform()->SetPosition({0, 2.9f, 0});
+  auto* ps = sparks->AddComponent<ParticleSystem>();
+  ps->duration = 1.f;
+  ps->rateOverTime = 0;
+  ps->bursts = {{0.8f, 28}};
+  ps->shape = EParticleShape::Circle;
+  ps->radius = 0.3f;
+  ps->startLifetime = {0.5f, 0.9f};
+  ps->startSpeed = {2.5f, 5.5f};
+  ps->startSize = {0.12f, 0.3f};
+  ps->startColor = Rgb(255, 236, 120);
+  ps->startColor2 = Rgb(255, 140, 40);
+  ps->gravityModifier = 0.6f;
+  ps->simulationSpace = ESimulationSpace::World;
+  ps->SetSortingOrder(50);
 
   // The hero stand-in: a body and a head in the middle lane.
   const Sprite* body = atlas.CreateSolidSprite("demo/hero", 80, 110, Color::White(), {0.5f, 0.f});

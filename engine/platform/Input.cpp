@@ -82,7 +82,7 @@ State& S() {
     state->engine = e;
     auto alive = std::make_shared<int>(0);
     state->systemAlive = alive;
-    e->AddSystem(EPhase::Input, [alive] { Commit(); }, -1000);
+    e->AddSystem(EPhase::Input, [alive] { Commit(); }, Input::kSystemOrder);
   }
   return *state;
 }

@@ -53,6 +53,9 @@ class Input {
  public:
   static constexpr int kMousePointer = 0;
   static constexpr int kFirstControlPointer = 100;
+  // Order of the system that applies the queued input within EPhase::Input: consumers of this
+  // frame's input (the UI's event system) register with a higher order.
+  static constexpr int kSystemOrder = -1000;
 
   // Keys by SDL keycode or by SDL key name ("Escape", "Left", "X"; any case). Unknown names read
   // false. The device's back key arrives as Escape.
