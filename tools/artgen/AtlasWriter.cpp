@@ -59,7 +59,7 @@ void WriteAtlases(const SpriteRegistry& reg, const std::filesystem::path& outDir
   // everything plus one full-size sheet per group.
   constexpr int kColumns = 12, kCell = 200;
   size_t total = reg.All().size();
-  bool single = static_cast<int>((total + kColumns - 1) / kColumns) * (kCell + 34) + 8 <= opt.contactMaxHeight;
+  bool single = static_cast<int>((total + kColumns - 1) / kColumns) * (kCell + 50) + 8 <= opt.contactMaxHeight;
   ContactSheet overview(single ? kColumns : 32, single ? kCell : 96);
 
   for (const std::string& group : AtlasGroups()) {

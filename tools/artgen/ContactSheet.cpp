@@ -69,19 +69,24 @@ std::vector<std::string> ContactSheet::Write(const std::filesystem::path& dir, c
       double ox = cx + (cell_ - tw) / 2.0, oy = cy + (cell_ - th) / 2.0;
       cairo_set_source_surface(cr, t, std::floor(ox), std::floor(oy));
       cairo_paint(cr);
-      // The name, split at its last '/' when it is too wide for one line.
+      // The name, wrapped at '/' into up to three lines; a line still too wide is set smaller.
+      double size = cell_ >= 160 ? 11 : 9, lineH = size + 3;
+      std::vector<std::string> lines{""};
       std::string name = items[i]->name;
-      double size = 11;
-      std::string l1 = name, l2;
-      if (TextWidth(cr, name, size, false) > cell_ + 6) {
-        size_t cut = name.rfind('/');
-        if (cut != std::string::npos && cut > 0) {
-          l1 = name.substr(0, cut + 1);
-          l2 = name.substr(cut + 1);
-        }
+      size_t start = 0;
+      while (start < name.size()) {
+        size_t cut = name.find('/', start);
+        std::string seg = name.substr(start, cut == std::string::npos ? std::string::npos : cut - start + 1);
+        start = cut == std::string::npos ? name.size() : cut + 1;
+        if (!lines.back().empty() && TextWidth(cr, lines.back() + seg, size, false) > cell_ + 4 && lines.size() < 3)
+          lines.push_back("");
+        lines.back() += seg;
       }
-      Text(cr, l1, cx + cell_ / 2.0, cy + cell_ + 14, size, Hex(0xffffff), kInk, 0, false);
-      if (!l2.empty()) Text(cr, l2, cx + cell_ / 2.0, cy + cell_ + 28, size, Hex(0xffe08a), kInk, 0, false);
+      for (size_t l = 0; l < lines.size(); ++l) {
+        double fit = std::min(size, size * (cell_ + 4) / std::max(1.0, TextWidth(cr, lines[l], size, false)));
+        Text(cr, lines[l], cx + cell_ / 2.0, cy + cell_ + 4 + lineH * (l + 1) - 2, fit,
+             l == 0 ? Hex(0xffffff) : Hex(0xffe08a), kInk, 0, false);
+      }
     }
     cairo_destroy(cr);
     std::string file = stem + (sheets > 1 ? "_" + std::to_string(sheet) : "") + ".png";

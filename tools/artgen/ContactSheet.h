@@ -28,7 +28,7 @@ class ContactSheet {
     std::string name;
     cairo_surface_t* thumb;  // shared, owned by the sheet
   };
-  int RowHeight() const { return cell_ + 34; }
+  int RowHeight() const { return cell_ + 3 * ((cell_ >= 160 ? 11 : 9) + 3) + 8; }
 
   int columns_, cell_;
   std::vector<Item> items_;

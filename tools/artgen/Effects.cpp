@@ -5,8 +5,10 @@
 #include <string>
 
 #include "Draw.h"
+#include "HeroParts.h"
 #include "Palette.h"
 #include "SpriteRegistry.h"
+#include "Weapons.h"
 
 namespace artgen {
 namespace {
@@ -151,32 +153,49 @@ void DragonHead(cairo_t* cr, double w, double h) {
     Fill(cr, Path::Poly({{cx + i * 28.0 - 10, 430}, {cx + i * 28.0 + 10, 430}, {cx + i * 28.0, 460}}), kWhite);
 }
 
-// A striking avatar of the one-punch combo: a glowing figure swinging an axe, pose `n` of 4.
+// A striking avatar of the one-punch combo: the hero in a glowing tint swinging a great axe,
+// pose `n` of 4 (the figure leans and swings from a different side each time).
 void Avatar(cairo_t* cr, double s, int n) {
-  static const Color tints[] = {Hex(0xff5a4a), Hex(0xffb02a), Hex(0x7fd0ff), Hex(0xc98cff)};
+  static const Color tints[] = {Hex(0xff5a4a), Hex(0xffb02a), Hex(0x5ab8ff), Hex(0xc07aff)};
   Color c = tints[n];
   double cx = s / 2, cy = s / 2;
-  Glow(cr, cx, cy, s * 0.48, c.WithAlpha(0.5));
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_rotate(cr, (n - 1.5) * 0.5);
-  Look body = Solid(Lighter(c, 0.3), 6);
-  // Axe swung overhead.
-  Stroke(cr, Path::Line({{0, -10}, {40, -120}}), kInk, 16);
-  Stroke(cr, Path::Line({{0, -10}, {40, -120}}), Hex(0x8a5a34), 8);
-  DrawShape(cr, Path::Custom([](cairo_t* k) {
-              cairo_move_to(k, 30, -120);
-              cairo_curve_to(k, 60, -150, 100, -130, 96, -96);
-              cairo_curve_to(k, 80, -100, 60, -96, 44, -88);
-              cairo_close_path(k);
-            }),
-            Solid(Hex(0xe8f0ff), 6));
-  DrawShape(cr, Path::RoundRect(-30, -20, 60, 70, 24), body);
-  DrawShape(cr, Path::Circle(0, -48, 30), body);
-  for (int sd = -1; sd <= 1; sd += 2) Fill(cr, Path::Ellipse(sd * 10.0, -48, 5, 7), kInk);
-  DrawShape(cr, Path::RoundRect(-26, 46, 20, 46, 10), body);
-  DrawShape(cr, Path::RoundRect(6, 46, 20, 46, 10), body);
-  cairo_restore(cr);
+  Glow(cr, cx, cy, s * 0.5, c.WithAlpha(0.55));
+  // Speed arc of the swing behind the figure.
+  double a0 = -M_PI * 0.9 + n * M_PI / 2;
+  Path arc = Path::Custom([&](cairo_t* k) {
+    cairo_arc(k, cx, cy, s * 0.44, a0, a0 + M_PI * 0.8);
+    cairo_arc_negative(k, cx, cy, s * 0.34, a0 + M_PI * 0.8, a0);
+    cairo_close_path(k);
+  });
+  Fill(cr, arc, Lighter(c, 0.6).WithAlpha(0.6));
+  cairo_push_group(cr);
+  cairo_translate(cr, cx, cy + s * 0.3);
+  cairo_rotate(cr, (n % 2 ? 1 : -1) * (0.12 + 0.06 * n));
+  cairo_scale(cr, n % 2 ? -1.05 : 1.05, 1.05);
+  static const char* order[] = {"left_leg1", "left_leg2",   "left_foot", "right_leg1", "right_leg2", "right_foot",
+                                "butt",      "body",        "neck",      "left_arm",   "left_elbow", "left_hand",
+                                "right_arm", "right_elbow", "weapon",    "right_hand", "head"};
+  for (const char* part : order) {
+    std::string name = part;
+    AtRest(cr, name, 0, 0, 1, [&](cairo_t* k) {
+      if (name == "head")
+        DrawHeadPart(k, 11);
+      else if (name == "weapon") {
+        cairo_rotate(k, 0.25 + 0.1 * n);
+        DrawWeaponPart(k, 13);
+      } else if (name == "butt" || name.find("leg") != std::string::npos || name.find("foot") != std::string::npos)
+        DrawPantsPart(k, 11, name);
+      else
+        DrawClothesPart(k, 11, name);
+    });
+  }
+  // Tint the whole figure with the avatar's colour, keeping its outline dark.
+  cairo_identity_matrix(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+  SetColor(cr, c.WithAlpha(0.55));
+  cairo_paint(cr);
+  cairo_pop_group_to_source(cr);
+  cairo_paint(cr);
 }
 
 void ShieldFlash(cairo_t* cr, double s, int frame) {
@@ -229,7 +248,7 @@ void RegisterEffects(SpriteRegistry& reg) {
     Add(reg, "fx/spark_red/" + n, 140, 140, [f](cairo_t* cr, Rng&) { Spark(cr, 140, f, Hex(0xff3a3a)); });
     Add(reg, "fx/thunder/" + n, 160, 800, [f](cairo_t* cr, Rng&) { Thunder(cr, 160, 800, f); });
     Add(reg, "fx/slash/" + n, 300, 300, [f](cairo_t* cr, Rng&) { Slash(cr, 300, f); });
-    Add(reg, "fx/avatar/" + n, 300, 300, [f](cairo_t* cr, Rng&) { Avatar(cr, 300, f); });
+    Add(reg, "fx/avatar/" + n, 360, 360, [f](cairo_t* cr, Rng&) { Avatar(cr, 360, f); });
     Add(reg, "fx/firework/" + n, 300, 300, [f](cairo_t* cr, Rng&) { Firework(cr, 300, f); });
   }
   for (int f = 0; f < 6; ++f)
