@@ -300,6 +300,14 @@ void FillRadial(cairo_t* cr, const Path& p, Pt c, double r0, double r1, const st
   cairo_pattern_destroy(pat);
 }
 
+void GlowEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, Color c) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, rx, ry);
+  Glow(cr, 0, 0, 1, c);
+  cairo_restore(cr);
+}
+
 void Glow(cairo_t* cr, double cx, double cy, double r, Color c) {
   FillRadial(cr, Path::Circle(cx, cy, r), {cx, cy}, 0, r,
              {{0, c}, {0.45, c.WithAlpha(c.a * 0.45)}, {1, c.WithAlpha(0)}});

@@ -98,6 +98,8 @@ void FillLinear(cairo_t* cr, const Path& p, Pt from, Pt to, const std::vector<St
 void FillRadial(cairo_t* cr, const Path& p, Pt centre, double r0, double r1, const std::vector<Stop>& stops);
 // A soft round glow (radial fade to transparent).
 void Glow(cairo_t* cr, double cx, double cy, double r, Color c);
+// An elliptical soft glow.
+void GlowEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, Color c);
 
 // Clipping: run `body` with the clip set to the path.
 void WithClip(cairo_t* cr, const Path& p, const std::function<void()>& body);

@@ -52,9 +52,9 @@ void Pommel(cairo_t* cr, const RankLook& rl, double y, double r, int rank) {
 
 void Sword(cairo_t* cr, int rank) {
   RankLook rl = Rank(rank);
-  double len = 120 + rank * 12, w = 14 + rank * 3;
+  double len = 112 + rank * 11, w = 14 + rank * 3;
   double base = -18;
-  if (rank == 3) Glow(cr, 0, base - len * 0.5, len * 0.55, rl.gem.WithAlpha(0.35));
+  if (rank == 3) GlowEllipse(cr, 0, base - len * 0.5, 56, len * 0.6, rl.gem.WithAlpha(0.35));
   Path blade = Path::Poly(
       {{-w / 2, base}, {w / 2, base}, {w / 2, base - len + w}, {0, base - len}, {-w / 2, base - len + w}}, 2);
   DrawShape(cr, blade, WL(rl.metal));
@@ -90,13 +90,13 @@ void Sword(cairo_t* cr, int rank) {
 
 void Axe(cairo_t* cr, int rank) {
   RankLook rl = Rank(rank);
-  double top = -130 - rank * 8;
+  double top = -124 - rank * 6;
   Path haft = Path::RoundRect(-6, top, 12, 24 - top, 6);
   Color wood = rank >= 2 ? rl.grip : Hex(0x9a6a3c);
   DrawShape(cr, haft, WL(wood));
   Grip(cr, rl, -10, 16, 13);
   // The head: a crescent blade to +x, a spike (rank 2) or a second blade (rank 3) to -x.
-  double hy = top + 34, hs = 40 + rank * 6;
+  double hy = top + 34, hs = 32 + rank * 4;
   auto blade = [&](double side, double scale) {
     return Path::Custom([&](cairo_t* c) {
       double s = side * scale;
@@ -107,7 +107,7 @@ void Axe(cairo_t* cr, int rank) {
       cairo_close_path(c);
     });
   };
-  if (rank == 3) Glow(cr, 0, hy, 70, rl.gem.WithAlpha(0.35));
+  if (rank == 3) GlowEllipse(cr, 0, hy, 62, 60, rl.gem.WithAlpha(0.35));
   if (rank == 3) DrawShape(cr, blade(-1, 0.9), WL(rl.metal));
   if (rank == 2) DrawShape(cr, Path::Poly({{-4, hy - 10}, {-34, hy}, {-4, hy + 10}}, 3), WL(rl.metal));
   Path b = blade(1, 1);
@@ -121,11 +121,11 @@ void Axe(cairo_t* cr, int rank) {
 
 void Spear(cairo_t* cr, int rank) {
   RankLook rl = Rank(rank);
-  double top = -138 - rank * 6;
+  double top = -104 - rank * 4;
   Color wood = rank >= 2 ? rl.grip : Hex(0xa8783e);
   DrawShape(cr, Path::RoundRect(-5, top + 20, 10, 26 - top - 20, 5), WL(wood));
   Grip(cr, rl, -10, 12, 12);
-  double hl = 40 + rank * 6, hw = 11 + rank * 2;
+  double hl = 34 + rank * 4, hw = 11 + rank * 2;
   if (rank == 3) Glow(cr, 0, top, 50, rl.gem.WithAlpha(0.4));
   if (rank >= 3)
     for (int s = -1; s <= 1; s += 2)
@@ -165,12 +165,13 @@ void Stick(cairo_t* cr, int rank) {
     Grip(cr, rl, -12, 14, 12);
     return;
   }
-  double top = -120 - rank * 10;
+  double top = -100 - rank * 6;
   Color shaft = rank == 1 ? Hex(0x8a5a34) : rank == 2 ? Hex(0xe8b83a) : Hex(0x3a2a4a);
   DrawShape(cr, Path::RoundRect(-5, top, 10, 22 - top, 5), WL(shaft));
   Grip(cr, rl, -10, 12, 12);
   double orbR = 14 + rank * 3;
-  Glow(cr, 0, top - orbR, orbR * (1.8 + rank * 0.3), rl.gem.WithAlpha(0.45));
+  GlowEllipse(cr, 0, top - orbR, std::min(62.0, orbR * (1.8 + rank * 0.3)), orbR * (1.8 + rank * 0.3),
+              rl.gem.WithAlpha(0.45));
   if (rank >= 2) {
     // Prongs cradling the orb.
     for (int s = -1; s <= 1; s += 2) {
@@ -194,7 +195,7 @@ void Stick(cairo_t* cr, int rank) {
 
 void Stormfang(cairo_t* cr) {
   Color blade = Hex(0x9fd8ff), core = Hex(0xf4fbff), trim = Hex(0x5a3ab0), gold = Hex(0xffd23a);
-  Glow(cr, 0, -90, 95, Hex(0x7fc8ff, 0.45));
+  GlowEllipse(cr, 0, -90, 62, 90, Hex(0x7fc8ff, 0.45));
   // A fang-shaped blade with lightning notches.
   Path b = Path::Poly({{-12, -22},
                        {14, -22},
@@ -224,7 +225,7 @@ void Stormfang(cairo_t* cr) {
 void DragonWeapon(cairo_t* cr) {
   // A great blade whose guard is a dragon's head breathing the blade out.
   Color scale = Hex(0x3fae5a), blade = Hex(0xffd27a), fire = Hex(0xff7a2a);
-  Glow(cr, 0, -190, 190, Hex(0xffb03a, 0.45));
+  GlowEllipse(cr, 0, -190, 88, 180, Hex(0xffb03a, 0.45));
   Path b = Path::Custom([&](cairo_t* c) {
     cairo_move_to(c, -26, -60);
     cairo_curve_to(c, -60, -180, -30, -300, 0, -350);
