@@ -29,15 +29,15 @@ bool AudioClip::Decode() {
     return true;
   }
   // Device-less: SDL still parses WAV files, which is all a length needs.
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wav;
   Uint8* buffer = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV(file_.c_str(), &spec, &buffer, &bytes)) {
+  if (!SDL_LoadWAV(file_.c_str(), &wav, &buffer, &bytes)) {
     Log::Warn("audio: cannot read '{}' without an audio device: {}", file_, SDL_GetError());
     return false;
   }
-  const int frameBytes = spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
-  length_ = frameBytes > 0 && spec.freq > 0 ? static_cast<float>(static_cast<double>(bytes) / frameBytes / spec.freq) : 0.f;
+  const int frameBytes = wav.channels * (SDL_AUDIO_BITSIZE(wav.format) / 8);
+  length_ = frameBytes > 0 && wav.freq > 0 ? static_cast<float>(static_cast<double>(bytes) / frameBytes / wav.freq) : 0.f;
   SDL_FreeWAV(buffer);
   return true;
 }
