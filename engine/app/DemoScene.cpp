@@ -1,7 +1,6 @@
 #include "engine/app/DemoScene.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -26,14 +25,18 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace eng {
 namespace {
 
-constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr float kGroundY = -2.9f;          // the ground line of the play scene
 constexpr float kCameraY = 3.4f;           // puts the ground in the lower fifth of the view
-constexpr float kTextPixelsPerUnit = 60;   // 540-pixel-wide view: text drawn 1:1
 
 Color Rgb(int r, int g, int b, int a = 255) { return {r / 255.f, g / 255.f, b / 255.f, a / 255.f}; }
 
@@ -44,51 +47,6 @@ GameObject* SpriteObject(const char* name, const Sprite* sprite, Vec2 at, int or
   auto* r = go->AddComponent<SpriteRenderer>(sprite, color);
   r->SetSortingOrder(order);
   return go;
-}
-
-// A text line drawn with SDL_ttf into a sprite: white with a dark outline, pivot at its centre.
-// Null (logged) when the font cannot be read.
-const Sprite* TextSprite(const std::string& name, const std::string& text, int pointSize, Color fill) {
-  // Made once per process (the atlas keeps them); asking the atlas would read its index.
-  static std::map<std::string, const Sprite*> made;
-  if (auto it = made.find(name); it != made.end()) return it->second;
-  SpriteAtlas& atlas = SpriteAtlas::Main();
-  if (TTF_WasInit() == 0 && TTF_Init() != 0) {
-    Log::Error("demo: cannot start the font renderer: {}", TTF_GetError());
-    return nullptr;
-  }
-  TTF_Font* font = TTF_OpenFont(kFontPath, pointSize);
-  if (!font) {
-    Log::Error("demo: cannot open the font {}: {}", kFontPath, TTF_GetError());
-    return nullptr;
-  }
-  const int outline = std::max(2, pointSize / 12);
-  const SDL_Color dark{20, 16, 30, 255};
-  const SDL_Color light{static_cast<Uint8>(fill.r * 255), static_cast<Uint8>(fill.g * 255),
-                        static_cast<Uint8>(fill.b * 255), 255};
-  TTF_SetFontOutline(font, outline);
-  SDL_Surface* back = TTF_RenderUTF8_Blended(font, text.c_str(), dark);
-  TTF_SetFontOutline(font, 0);
-  SDL_Surface* front = TTF_RenderUTF8_Blended(font, text.c_str(), light);
-  TTF_CloseFont(font);
-  if (!back || !front) {
-    if (back) SDL_FreeSurface(back);
-    if (front) SDL_FreeSurface(front);
-    Log::Error("demo: cannot draw the text '{}'", text);
-    return nullptr;
-  }
-  SDL_Rect inner{outline, outline, front->w, front->h};
-  SDL_SetSurfaceBlendMode(front, SDL_BLENDMODE_BLEND);
-  SDL_BlitSurface(front, nullptr, back, &inner);
-  SDL_FreeSurface(front);
-  const int w = back->w, h = back->h;
-  Texture* tex = atlas.AddTexture(Texture::FromSurface(back, name));
-  Sprite s;
-  s.name = name;
-  s.texture = tex;
-  s.rect = {0, 0, static_cast<float>(w), static_cast<float>(h)};
-  s.pixelsPerUnit = kTextPixelsPerUnit;
-  return made[name] = atlas.AddSprite(std::move(s));
 }
 
 // Sways its object left and right and bobs it: proof that frames advance in a screenshot series.
@@ -106,52 +64,68 @@ class DemoSway : public Behaviour {
   Vec3 origin_;
 };
 
-// Flashes its sprite when a pointer goes down on it, and offers itself to scripts as the named
-// control `controlName` (pressed where it is drawn, so a scripted press takes the finger's path).
-class DemoButton : public Behaviour {
+// The demo's PLAY button: a click bursts sparks and flashes the hero. It offers itself to scripts as
+// the named control `controlName`, pressed at its centre, so a scripted press takes a finger's path
+// through the event system.
+class DemoPlayButton : public Behaviour {
  public:
   std::string controlName = "play";  // the name scripts press it by
-  float flashSeconds = 0.25f;        // how long a press shows
+  float flashSeconds = 0.25f;        // how long the hero flashes after a click
+  int burstCount = 40;               // sparks per click
+  Ref<ParticleSystem> sparks;
+  Ref<SpriteRenderer> hero;
 
-  int presses() const { return presses_; }
+  int clicks() const { return clicks_; }
   void OnEnable() override {
-    token_ = Input::RegisterControl(controlName, {[this]() -> std::optional<Vec2> { return CanvasCentre(); }});
+    token_ = Input::RegisterControl(controlName, {[this]() -> std::optional<Vec2> {
+      return Vec2(transform()->position().xy());  // canvas units: the pivot is the centre
+    }});
+    if (auto* b = gameObject()->GetComponent<Button>()) click_ = b->onClick.Subscribe([this] { OnClick(); });
   }
-  void OnDisable() override { Input::UnregisterControl(token_); }
+  void OnDisable() override {
+    Input::UnregisterControl(token_);
+    if (auto* b = gameObject()->GetComponent<Button>()) b->onClick.Unsubscribe(click_);
+  }
   void Update() override {
-    auto* r = gameObject()->GetComponent<SpriteRenderer>();
-    const std::optional<Rect> area = CanvasRect();
-    for (const PointerEvent& e : Input::PointerEvents())
-      if (e.phase == EPointerPhase::Down && area && area->Contains(e.position)) {
-        ++presses_;
-        flashLeft_ = flashSeconds;
-        Log::Info("demo: {} pressed by pointer {} (press {})", controlName, e.id, presses_);
-      }
     flashLeft_ = std::max(0.f, flashLeft_ - Time::UnscaledDeltaTime());
-    if (r) r->material()->SetFloat(Material::kFlashAmount, flashLeft_ > 0 ? 0.6f : 0.f);
+    if (hero) hero->material()->SetFloat(Material::kFlashAmount, flashLeft_ > 0 ? 0.7f : 0.f);
   }
 
  private:
-  // The sprite's bounds in canvas units (null without a camera).
-  std::optional<Rect> CanvasRect() const {
-    Camera* cam = Camera::Main();
-    auto* r = gameObject()->GetComponent<SpriteRenderer>();
-    if (!cam || !r) return std::nullopt;
-    const Rect b = r->bounds();
-    const Vec3 lo = cam->WorldToScreenPoint({b.x, b.y, 0});
-    const Vec3 hi = cam->WorldToScreenPoint({b.x + b.w, b.y + b.h, 0});
-    const Vec2 a = Screen::ViewToCanvas({lo.x, lo.y}), c = Screen::ViewToCanvas({hi.x, hi.y});
-    return Rect{a.x, a.y, c.x - a.x, c.y - a.y};
-  }
-  std::optional<Vec2> CanvasCentre() const {
-    const std::optional<Rect> r = CanvasRect();
-    return r ? std::optional<Vec2>(r->Center()) : std::nullopt;
+  void OnClick() {
+    ++clicks_;
+    flashLeft_ = flashSeconds;
+    if (sparks) sparks->Emit(burstCount);
+    Log::Info("demo: {} clicked ({} so far)", controlName, clicks_);
   }
 
   int token_ = 0;
-  int presses_ = 0;
+  Event<>::Token click_ = 0;
+  int clicks_ = 0;
   float flashLeft_ = 0;
 };
+
+RectTransform* UiBox(const char* name, RectTransform* parent, Vec2 anchor, Vec2 pos, Vec2 size) {
+  RectTransform* rt = RectTransform::Create(name, parent);
+  rt->SetAnchors(anchor, anchor);
+  rt->SetSizeDelta(size);
+  rt->SetAnchoredPosition(pos);
+  return rt;
+}
+
+Text* Label(RectTransform* rt, const std::string& text, int size, Color color) {
+  auto* t = rt->gameObject()->AddComponent<Text>();
+  t->SetText(text);
+  t->SetFontSize(size);
+  t->SetColor(color);
+  t->SetAlignment(ETextAnchor::MiddleCenter);
+  t->SetHorizontalOverflow(EHorizontalWrapMode::Overflow);
+  t->SetOutline(true);
+  t->SetOutlineColor(Rgb(20, 16, 30));
+  t->SetOutlineWidth(std::max(4, size / 14));
+  t->SetRaycastTarget(false);
+  return t;
+}
 
 // Escape (the back key) leaves the demo, as it leaves the game from the lobby.
 class DemoQuit : public Behaviour {
@@ -218,17 +192,23 @@ void BuildWorld() {
   SpriteObject("Head", head, {0, 1.1f}, 21, Rgb(250, 210, 170), hero->transform());
   hero->AddComponent<DemoSway>();
 
-  // Title and a label where the thumb buttons go.
-  if (const Sprite* title = TextSprite("demo/title", "STORMFANG", 64, Color::White()))
-    SpriteObject("Title", title, {0, 10.3f}, 100);
-  if (const Sprite* sub = TextSprite("demo/subtitle", "engine demo", 30, Rgb(255, 230, 120)))
-    SpriteObject("Subtitle", sub, {0, 9.3f}, 100);
-  const Sprite* button = atlas.CreateSolidSprite("demo/button", 300, 110, Color::White());
-  GameObject* play = SpriteObject("PlayButton", button, {0, -3.9f}, 90, Rgb(240, 140, 40));
-  play->AddComponent<DemoButton>();
+  // The screen canvas: a title, and a button where the thumb controls go.
+  auto* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
+  GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+  RectTransform* root = canvas->rectTransform();
+  Label(UiBox("Title", root, {0.5f, 1.f}, {0, -200}, {1200, 220}), "STORMFANG", 170, Color::White());
+  Label(UiBox("Subtitle", root, {0.5f, 1.f}, {0, -350}, {1200, 100}), "engine demo", 80, Rgb(255, 230, 120));
+  RectTransform* buttonRt = UiBox("PlayButton", root, {0.5f, 0.f}, {0, 150}, {560, 200});
+  buttonRt->gameObject()->AddComponent<Image>()->SetColor(Rgb(240, 140, 40));
+  buttonRt->gameObject()->AddComponent<Button>();
+  auto* play = buttonRt->gameObject()->AddComponent<DemoPlayButton>();
+  play->sparks = Ref<ParticleSystem>(ps);
+  play->hero = Ref<SpriteRenderer>(hero->GetComponent<SpriteRenderer>());
+  RectTransform* labelRt = RectTransform::Create("Label", buttonRt);
+  labelRt->SetAnchors({0, 0}, {1, 1});
+  labelRt->SetSizeDelta({0, 0});
+  Label(labelRt, "PLAY", 110, Color::White());
   cam->AddComponent<DemoQuit>();
-  if (const Sprite* label = TextSprite("demo/play", "PLAY", 40, Color::White()))
-    SpriteObject("Label", label, {0, 0}, 91, Color::White(), play->transform());
 }
 
 }  // namespace
