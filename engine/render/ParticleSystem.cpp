@@ -67,11 +67,10 @@ ParticleSystem::ParticleSystem() {
 
 ParticleSystem::~ParticleSystem() { std::erase(Registry(), this); }
 
-void ParticleSystem::OnEnable() {
-  if (playOnAwake) Play(false);
-}
+void ParticleSystem::OnEnable() { autoPlayPending_ = true; }
 
 void ParticleSystem::OnDisable() {
+  autoPlayPending_ = false;
   playing_ = emitting_ = false;
   particles_.clear();
 }
@@ -211,6 +210,10 @@ void ParticleSystem::StepAll() {
   for (std::size_t i = 0; i < all.size(); ++i) {
     ParticleSystem* p = all[i];
     if (!p->IsAlive() || !p->isActiveAndEnabled()) continue;
+    if (p->autoPlayPending_) {
+      p->autoPlayPending_ = false;
+      if (p->playOnAwake) p->Play(false);
+    }
     p->Step(p->useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
   }
 }

@@ -59,7 +59,7 @@ class ParticleSystem : public Renderable {
   // --- main ---
   float duration = 5;                    // seconds of one emission cycle
   bool looping = true;                   // repeat the cycle while playing
-  bool playOnAwake = true;               // Play() each time the system becomes active and enabled
+  bool playOnAwake = true;               // Play() at the first step after becoming active and enabled
   float startDelay = 0;                  // seconds between Play() and the first emission
   MinMax startLifetime{5};               // seconds a particle lives
   MinMax startSpeed{5};                  // initial speed along the shape's direction
@@ -113,7 +113,8 @@ class ParticleSystem : public Renderable {
   // Live particles (simulation space), for behaviours that watch them.
   const std::vector<Particle>& GetParticles() const { return particles_; }
 
-  // Becoming active plays (with playOnAwake); becoming inactive stops and clears.
+  // Becoming active arms playOnAwake (so fields set right after AddComponent still count);
+  // becoming inactive stops and clears.
   void OnEnable() override;
   void OnDisable() override;
   void CollectDrawItems(std::vector<eng::DrawItem>& out) override;
@@ -133,6 +134,7 @@ class ParticleSystem : public Renderable {
   bool emitting_ = false;
   float time_ = 0;          // seconds since Play, start delay included
   float emitAccumulator_ = 0;
+  bool autoPlayPending_ = false;
 };
 
 }  // namespace eng
