@@ -1,5 +1,7 @@
 #include "Draw.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,9 +9,18 @@ namespace artgen {
 namespace {
 
 // A 1x1 context on which paths are built before they are copied out.
+cairo_t*& ScratchSlot() {
+  static cairo_t* cr = nullptr;
+  return cr;
+}
+
 cairo_t* Scratch() {
-  static cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-  static cairo_t* cr = cairo_create(surface);
+  cairo_t*& cr = ScratchSlot();
+  if (!cr) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cr = cairo_create(surface);
+    cairo_surface_destroy(surface);
+  }
   cairo_identity_matrix(cr);
   cairo_new_path(cr);
   return cr;
@@ -231,6 +242,14 @@ Look Flat(Color fill) {
   l.shade = 0;
   l.light = 0;
   return l;
+}
+
+void ReleaseDrawing() {
+  cairo_t*& cr = ScratchSlot();
+  if (cr) cairo_destroy(cr);
+  cr = nullptr;
+  cairo_debug_reset_static_data();
+  FcFini();
 }
 
 void SetColor(cairo_t* cr, Color c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }

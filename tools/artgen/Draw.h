@@ -78,6 +78,9 @@ Look Flat(Color fill);  // no outline, no shade, no highlight
 
 void SetColor(cairo_t* cr, Color c);
 
+// Frees the scratch context and the font caches at exit, so leak checkers see a clean end.
+void ReleaseDrawing();
+
 // Outline, fill, shade and highlight of one shape.
 void DrawShape(cairo_t* cr, const Path& p, const Look& look);
 // Several shapes under one outline (outlines first, then fills, then each shade and light).

@@ -7,7 +7,7 @@ namespace artgen {
 void RegisterBuilding(SpriteRegistry& reg, const BuildingArt& art) {
   const ThemePalette* pal = &Theme(art.theme);
   std::string base = "floor/" + art.theme + "/" + art.building + "/";
-  auto ctxFor = [&art, pal](int variant, int h) {
+  auto ctxFor = [pal](int variant, int h) {
     FloorCtx c;
     c.h = h;
     c.variant = variant;

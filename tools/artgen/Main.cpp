@@ -7,6 +7,7 @@
 #include <string>
 
 #include "AtlasWriter.h"
+#include "Draw.h"
 #include "HeroPreview.h"
 #include "HeroRig.h"
 #include "SpriteRegistry.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     artgen::WriteAtlases(reg, outDir);
     artgen::WriteHeroPreview(std::filesystem::path(outDir) / "hero_preview.png");
     std::printf("artgen: %zu sprites written to %s\n", reg.All().size(), outDir.c_str());
+    artgen::ReleaseDrawing();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "artgen: %s\n", e.what());
     return 1;
