@@ -1,0 +1,129 @@
+#pragma once
+// The entry point of every player action: attack, jump, shield, skill, the jump-gauge slash and the
+// lane changes, plus the pet bonuses and the hero's white flash, blink and afterimage trails.
+// Lives on the hero's root with Character; the weapon (WeaponBase) is found among its children.
+//
+// Attack, JumpReady, Jump, Shield, Skill and SlideJumpSkill are ignored while the run is over or
+// while the play screen's short hit lock (hitSpastic) is on; ShieldOff and the moves are not.
+//
+// Scene-bound singleton: Instance() is set when the object is created and reads null once it is gone.
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/seq/Sequence.h"
+#include "game/data/BigInteger.h"
+#include "game/data/DataRecords.h"
+#include "game/data/Enums.h"
+
+namespace eng {
+class Material;
+class ParticleSystem;
+class SpriteRenderer;
+class Trail;
+class Transform;
+}  // namespace eng
+class Character;
+class Floor;
+class ShieldBase;
+class WeaponBase;
+
+class PlayerController : public eng::Behaviour {
+ public:
+  static PlayerController* Instance() { return instance_.get(); }
+
+  static constexpr float kLaneWidth = 2.8f;      // x = positionIndex × kLaneWidth − kLaneWidth
+  static constexpr float kMoveTime = 0.15f;      // seconds of a lane change
+  static constexpr float kRayStartDown = 0.5f;   // attack and shield rays start this far below his position
+  static constexpr float kShieldReach = 2.4f;    // length of the shield's ray
+  static constexpr float kFlashTime = 1.3f;      // CharacterFlash length (real seconds)
+  static constexpr float kBlinkHalf = 0.5f;      // CharacterBlink: seconds per fade direction
+  static constexpr float kSlashDelay = 0.05f;    // SlideJumpSkill: delay before the slash appears
+  static constexpr float kSlashUp = 1.8f;        // the slash starts this far above him
+  static constexpr int kSlashPower = 8;          // the slash's hit points in units of MyDamage
+
+  // --- configured ---
+  float attackRange = 4.8f;     // reach of an attack, upwards
+  float shieldCoolTime = 1.3f;  // seconds before the pet bonus
+  int jumpMaxGauge = 3;         // jumps that fill the jump gauge
+  std::vector<eng::Material*> ghostMaterials;  // materials given to every trail
+  eng::Template hitParticle01Src, hitParticle02Src, hitParticle03Src;  // critical-mode lightning
+  eng::Ref<eng::GameObject> lightningPaGicPaGicObj;  // crackling overlay while he blinks
+  eng::Ref<eng::ParticleSystem> spearChangeParticle;  // shown during the gigantic skill
+  eng::Template skillEffectSrc;  // the jump-gauge slash (carries a SkillSlash when that lands)
+
+  // --- run time ---
+  eng::Ref<eng::Transform> modelTrans;  // the child named "Model"
+  eng::Ref<Character> character;
+  eng::Ref<WeaponBase> myWeapon;
+  eng::Ref<ShieldBase> myShield;
+  int positionIndex = 1;        // lane 0, 1 or 2
+  int floorLayerMask = 0;       // mask of the layer "Floor"
+  float shieldCoolTotaltime = 0;  // seconds since the shield was last lowered
+  bool isShieldBlock = false;   // cooling down: cannot be raised
+  bool isShielding = false;     // the bounce check is running
+  int jumpGauge = 0;            // jumps since the last slash
+  std::vector<eng::SpriteRenderer*> spriteRenderers;  // every sprite renderer of the hero
+  std::vector<eng::Trail*> ghostSpritesList;          // one trail per sprite renderer
+
+  // Pet bonuses (SetPetData).
+  PetData myPetData;
+  double petAttackPowerPercent = 0;  // bonus hit as a fraction of the hit (0.1 = 10 %)
+  float petCriticalPercent = 0;      // percent chance (0–100) of a doubled hit
+  float petShieldCoolTime = 0;       // seconds off the shield cool time
+  float petGoldBonus = 0;            // extra coins as a fraction of each floor's coins
+  int petBonusHeart = 0;             // non-zero: the play screen adds one heart
+
+  EFloorAnchor myPosAnchor() const { return myPosAnchor_; }
+  // Puts him in lane `index` (0…2) at once, without a tween or sound (stage changes, tests).
+  void SetLane(int index);
+
+  // Player actions.
+  void Attack();
+  void JumpReady();
+  void Jump();
+  void Shield();
+  void ShieldOff();
+  void Skill();
+  void SlideJumpSkill();
+  void MoveLeft();
+  void MoveRight();
+
+  // Attack every floor within attackRange × rangeRatio above him, each with its own damage roll.
+  void AttackFloorRayCast(double damageRatio, float rangeRatio);
+  // One strike on one floor: pet critical, the hit, the pet bonus hit, gauge, combo, lightning.
+  void FloorAttack(Floor* floor, const BigInteger& damage);
+
+  float SHIELDCOOLTIMERATIO() const;
+  BigInteger MyDamage() const;
+  void SetPetData(const PetData& data);
+  void GhostOn();
+  void GhostOff();
+  void SetCharacterWhite(float alpha);
+  void CharacterFlash();
+  void CharacterBlink();
+  void StopCharacterBlink();
+  void CharacterPositionReset();
+  // Whether the shield check or cool-down sequence is running (tests, the dump).
+  bool IsShieldChecking() const;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  bool ActionLocked() const;
+  void PositionMove();
+  eng::Sequence ShieldCheck();
+  eng::Sequence ShieldCoolDown();
+  eng::Sequence FlashSequence();
+  eng::Sequence BlinkSequence();
+  eng::Sequence SlashSpawn();
+
+  static inline eng::Ref<PlayerController> instance_;
+  EFloorAnchor myPosAnchor_ = EFloorAnchor::Mid;
+};
