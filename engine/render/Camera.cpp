@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/RenderWorld.h"
 
 namespace eng {
 
@@ -14,7 +15,10 @@ std::vector<Camera*>& Registry() {
 }
 }  // namespace
 
-Camera::Camera() { Registry().push_back(this); }
+Camera::Camera() {
+  Registry().push_back(this);
+  RenderWorld::EnsureRegistered();  // a camera alone still fills its view with the background
+}
 
 Camera::~Camera() { std::erase(Registry(), this); }
 
