@@ -44,11 +44,11 @@ void ForestNear(cairo_t* cr, const ThemePalette& p, Rng& rng) {
         Stroke(cr, Path::SmoothOpen({{x - 40 + i * 24.0, 320}, {x - 30 + i * 22.0, 900}, {x - 40 + i * 26.0, H}}),
                Haze(Hex(0x5a3418), p.haze, 0.3), 6);
     });
-    // Branch reaching inwards with a canopy in the top corner.
-    InkLine(cr, Path::SmoothOpen({{x, 500}, {x + s * 120, 420}, {x + s * 200, 440}}), Haze(Hex(0x7a4a26), p.haze, 0.3),
-            26, 4);
-    for (int i = 0; i < 6; ++i) {
-      double cx = x + s * rng.Range(-40, 260), cy = rng.Range(60, 420);
+    // A branch reaching inwards under a canopy in the top corner.
+    DrawShape(cr, Path::Poly({{x - 20, 520}, {x + s * 210, 400}, {x + s * 220, 430}, {x + 20, 580}}, 12),
+              BgLook(Hex(0x7a4a26), p, 0.35));
+    for (int i = 0; i < 7; ++i) {
+      double cx = x + s * rng.Range(-40, 250), cy = rng.Range(40, 430);
       DrawShape(cr, Path::Circle(cx, cy, rng.Range(90, 150)), BgLook(i % 2 ? Hex(0x4f9a34) : Hex(0x5caa3c), p, 0.3));
     }
     // Hanging vine.

@@ -52,7 +52,7 @@ void FireBall(cairo_t* cr) {
 // Vine frame `n` of 4: sprout, half grown, fully grown, thorns out.
 void Vine(cairo_t* cr, int n) {
   double w = 180, h = 460, base = h - 8;
-  double height = n == 0 ? 90 : n == 1 ? 240 : 420;
+  double height = n == 0 ? 90 : n == 1 ? 230 : 380;
   Color stem = Hex(0x3f8a2c), leaf = Hex(0x6cbf3f);
   // Dirt burst at the root.
   DrawShape(cr, Path::Ellipse(w / 2, base - 8, 60, 14), Solid(Hex(0x7a5030), 5));
