@@ -192,7 +192,9 @@ void UiSystem::MakeCurrent(EventSystem* e) {
   current_ = e;
 }
 
-EventSystem* UiSystem::currentEventSystem() const { return current_; }
+EventSystem* UiSystem::currentEventSystem() const {
+  return current_ && current_->IsAlive() ? current_ : nullptr;  // destroyed: gone at once, not at frame end
+}
 
 void UiSystem::LayoutAll() {
   std::vector<Canvas*> roots;
