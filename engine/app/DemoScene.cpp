@@ -8,14 +8,18 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/app/App.h"
+#include "engine/app/StateDump.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -74,15 +78,24 @@ class DemoPlayButton : public Behaviour {
   int burstCount = 40;               // sparks per click
   Ref<ParticleSystem> sparks;
   Ref<SpriteRenderer> hero;
+  std::vector<Ref<Rigidbody2D>> crates;
 
   int clicks() const { return clicks_; }
   void OnEnable() override {
+    // What a test or bot can read of the demo: clicks and where the crates are.
+    StateDump::AddField("demo", [this] {
+      nlohmann::json list = nlohmann::json::array();
+      for (const Ref<Rigidbody2D>& body : crates)
+        if (body) list.push_back({{"x", body->position().x}, {"y", body->position().y}});
+      return nlohmann::json{{"clicks", clicks_}, {"crates", list}};
+    });
     token_ = Input::RegisterControl(controlName, {[this]() -> std::optional<Vec2> {
       return Vec2(transform()->position().xy());  // canvas units: the pivot is the centre
     }});
     if (auto* b = gameObject()->GetComponent<Button>()) click_ = b->onClick.Subscribe([this] { OnClick(); });
   }
   void OnDisable() override {
+    StateDump::RemoveField("demo");
     Input::UnregisterControl(token_);
     if (auto* b = gameObject()->GetComponent<Button>()) b->onClick.Unsubscribe(click_);
   }
@@ -97,6 +110,7 @@ class DemoPlayButton : public Behaviour {
     flashLeft_ = flashSeconds;
     if (sparks) sparks->Emit(burstCount);
     Log::Info("demo: {} clicked ({} so far)", controlName, clicks_);
+    StateDump::Event("click", {{"control", controlName}, {"clicks", clicks_}});
   }
 
   int token_ = 0;
@@ -151,6 +165,26 @@ void BuildWorld() {
   const Sprite* grass = atlas.CreateSolidSprite("demo/grass", 1000, 24, Color::White(), {0.5f, 1.f});
   SpriteObject("Grass", grass, {0, kGroundY + 0.12f}, -9, Rgb(70, 150, 60));
 
+  // The ground is solid: a static box whose top is the ground line.
+  GameObject* groundBody = GameObject::Create("GroundBody");
+  groundBody->transform()->SetPosition({0, kGroundY - 2.5f, 0});
+  groundBody->AddComponent<BoxCollider2D>(Vec2{20, 5});
+
+  // Crates dropped on the side lanes: dynamic boxes that fall, hit the ground and tumble.
+  const Sprite* crate = atlas.CreateSolidSprite("demo/crate", 90, 90, Color::White());
+  const Sprite* band = atlas.CreateSolidSprite("demo/crateBand", 90, 16, Color::White());
+  struct Drop { float x, y, degrees; };
+  std::vector<Ref<Rigidbody2D>> crates;
+  for (const Drop& d : {Drop{2.8f, 1.6f, 25.f}, Drop{-2.6f, 0.2f, -10.f}, Drop{-2.9f, 3.2f, 40.f}}) {
+    GameObject* c = SpriteObject("Crate", crate, {d.x, d.y}, 15, Rgb(186, 130, 64));
+    c->transform()->SetLocalRotation(d.degrees);
+    SpriteObject("Band", band, {0, 0}, 16, Rgb(120, 80, 40), c->transform());
+    c->AddComponent<BoxCollider2D>(Vec2{0.9f, 0.9f})->SetBounciness(0.2f);
+    Rigidbody2D* body = c->AddComponent<Rigidbody2D>();
+    body->SetMass(20);
+    crates.emplace_back(body);
+  }
+
   // Lane markers at the hero's three lanes.
   const Sprite* lane = atlas.CreateSolidSprite("demo/lane", 90, 14, Color::White());
   for (float x : {-2.8f, 0.f, 2.8f}) SpriteObject("Lane", lane, {x, kGroundY - 0.25f}, -8, Rgb(230, 210, 150));
@@ -204,6 +238,7 @@ void BuildWorld() {
   auto* play = buttonRt->gameObject()->AddComponent<DemoPlayButton>();
   play->sparks = Ref<ParticleSystem>(ps);
   play->hero = Ref<SpriteRenderer>(hero->GetComponent<SpriteRenderer>());
+  play->crates = crates;
   RectTransform* labelRt = RectTransform::Create("Label", buttonRt);
   labelRt->SetAnchors({0, 0}, {1, 1});
   labelRt->SetSizeDelta({0, 0});

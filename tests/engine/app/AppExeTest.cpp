@@ -152,6 +152,19 @@ TEST_F(AppExe, HeadlessRunDumpsLinesOfTheDocumentedShapeAndEndsCleanly) {
   EXPECT_TRUE(fs::exists(dir / "data" / "prefs.db"));
 }
 
+TEST_F(AppExe, AHeadlessRunIsAFunctionOfSeedAndScript) {
+  std::ofstream(dir / "taps.jsonl") << "{\"frame\":20,\"tap\":[621,250]}\n{\"frame\":50,\"drag\":[[200,900],[900,1500]],\"frames\":8}\n";
+  auto run = [&](const std::string& name) {
+    const Result r = Exec({"--headless", "--frames", "150", "--seed", "5", "--data-dir", (dir / name).string(),
+                           "--script", "taps.jsonl", "--dump-state", name + ".jsonl", "--dump-every", "10"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    return ReadAll(dir / (name + ".jsonl"));
+  };
+  const std::string first = run("first"), second = run("second");
+  EXPECT_EQ(Lines(first).size(), 16u);  // frames 0, 10, ..., 140 and 149
+  EXPECT_EQ(first, second);
+}
+
 TEST_F(AppExe, TerminationEndsARunCleanly) {
   // No --frames: the run goes on until it is told to stop.
   const pid_t pid = Start({"--headless", "--data-dir", (dir / "data").string(), "--dump-state", "dump.jsonl",
