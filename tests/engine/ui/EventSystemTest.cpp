@@ -45,6 +45,23 @@ TEST_F(EventSystemTest, HigherSortingOrderCanvasIsHitFirstWhateverItsCreationOrd
   EXPECT_TRUE(b->events.empty());
 }
 
+TEST_F(EventSystemTest, NestedCanvasOverridingSortingIsALayerOfItsOwn) {
+  Canvas* middle = NewCanvas("middle", 5);
+  Recorder* onMiddle = Target("onMiddle", {100, 100, 200, 200}, middle->rectTransform());
+  RectTransform* popup = Box("popup", {0, 0, 600, 600});  // under the order-0 canvas
+  popup->gameObject()->GetComponent<Image>()->SetRaycastTarget(false);
+  auto* nested = popup->gameObject()->AddComponent<Canvas>();
+  Recorder* onPopup = Target("onPopup", {100, 100, 200, 200}, popup);
+  Tap(0, {150, 150});
+  EXPECT_TRUE(onPopup->events.empty()) << "without override it belongs to the order-0 canvas";
+  EXPECT_EQ(onMiddle->events.size(), 3u);
+  nested->SetOverrideSorting(true);
+  nested->SetSortingOrder(10);
+  Tap(0, {150, 150});
+  EXPECT_EQ(onPopup->events.size(), 3u);
+  EXPECT_EQ(onMiddle->events.size(), 3u);
+}
+
 TEST_F(EventSystemTest, ChildWithoutHandlerPassesTheEventToItsParent) {
   Recorder* button = Target("button", {100, 100, 300, 100});
   Box("label", {20, 20, 100, 50}, button->gameObject()->GetComponent<RectTransform>());

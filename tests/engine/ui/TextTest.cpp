@@ -56,6 +56,19 @@ TEST_F(TextTest, CounterChangingEveryFrameKeepsTheGlyphCacheBounded) {
   EXPECT_EQ(Texture::LoadedCount(), textures) << "no texture per string";
 }
 
+TEST_F(TextTest, DroppedGlyphImagesAreMadeAgainOnDemand) {
+  Text* t = Label("42", 50);
+  const UiMesh before = Mesh(t);
+  GlyphCache& gc = GlyphCache::Instance();
+  gc.DropImages();
+  EXPECT_EQ(gc.pageCount(), 0);
+  EXPECT_EQ(gc.glyphImageCount(), 0);
+  const UiMesh after = Mesh(t);
+  EXPECT_EQ(after.triangleCount(), before.triangleCount());
+  EXPECT_TRUE(after.Bounds() == before.Bounds());
+  EXPECT_EQ(gc.glyphImageCount(), 2);
+}
+
 TEST_F(TextTest, MeasuresWrapsAndAligns) {
   EXPECT_GT(Text::Measure("WWW", Text::kDefaultFont, 40).x, Text::Measure("iii", Text::kDefaultFont, 40).x);
   const Vec2 one = Text::Measure("12", Text::kDefaultFont, 40), two = Text::Measure("12\n34", Text::kDefaultFont, 40);
