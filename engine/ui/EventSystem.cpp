@@ -49,9 +49,7 @@ EventSystem* EventSystem::current() { return UiSystem::Get().currentEventSystem(
 void EventSystem::Awake() { UiSystem::Get().AddEventSystem(this); }
 
 void EventSystem::OnEnable() {
-  UiSystem& ui = UiSystem::Get();
-  EventSystem* cur = ui.currentEventSystem();
-  if (!cur || cur == this || !cur->isActiveAndEnabled()) ui.MakeCurrent(this);
+  UiSystem::Get().MakeCurrent(this);
   // Pointers already down belong to no press here; they count again once lifted.
   ignored_.clear();
   for (const Touch& t : Input::touches())

@@ -193,7 +193,12 @@ void UiSystem::MakeCurrent(EventSystem* e) {
 }
 
 EventSystem* UiSystem::currentEventSystem() const {
-  return current_ && current_->IsAlive() ? current_ : nullptr;  // destroyed: gone at once, not at frame end
+  if (current_ && current_->IsAlive()) return current_;
+  // Destroyed (its memory lives to the frame's end): another takes over at once.
+  EventSystem* other = nullptr;
+  for (EventSystem* e : eventSystems_)
+    if (e->IsAlive() && (!other || e->isActiveAndEnabled())) other = e;
+  return other;
 }
 
 void UiSystem::LayoutAll() {

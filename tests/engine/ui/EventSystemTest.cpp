@@ -231,3 +231,21 @@ TEST_F(EventSystemTest, IsPointerOverGameObjectFollowsThePointer) {
 
 }  // namespace
 }  // namespace eng::test
+
+namespace eng::test {
+namespace {
+
+TEST_F(EventSystemTest, OnlyTheLastEnabledEventSystemDispatches) {
+  Recorder* r = Target("r", {100, 100, 200, 200});
+  EventSystem* second = GameObject::Create("second")->AddComponent<EventSystem>();
+  EXPECT_EQ(EventSystem::current(), second);
+  Tap(0, {150, 150});
+  EXPECT_EQ(r->events, (Strings{"down0", "up0", "click0"})) << "once, not once per event system";
+  Destroy(second->gameObject());
+  EXPECT_EQ(EventSystem::current(), events) << "destroyed: the other takes over at once";
+  Tap(0, {150, 150});
+  EXPECT_EQ(r->events.size(), 6u);
+}
+
+}  // namespace
+}  // namespace eng::test
