@@ -11,6 +11,7 @@
 
 namespace eng {
 class Camera;
+class Engine;
 class Transform;
 }  // namespace eng
 
@@ -39,6 +40,8 @@ class CameraFollow : public eng::Behaviour {
 
   // True once the offsets are measured and the follower runs.
   bool IsFollowing() const { return following_; }
+  // One step of the physics-step follower (run after every physics step while following).
+  void FollowStep();
 
   void CameraZoomIn();
   void CameraIdentity();
@@ -48,13 +51,13 @@ class CameraFollow : public eng::Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
-  void FixedUpdate() override;
 
  private:
   eng::Sequence StartFollow();
   eng::Sequence EndOfFrameFollow();
-  void FollowStep();
 
   static inline eng::Ref<CameraFollow> instance_;
   bool following_ = false;
+  int systemId_ = 0;                     // the after-physics follower, while registered
+  eng::Engine* systemEngine_ = nullptr;  // the engine it is registered with
 };

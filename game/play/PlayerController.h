@@ -7,6 +7,7 @@
 // while the play screen's short hit lock (hitSpastic) is on; ShieldOff and the moves are not.
 //
 // Scene-bound singleton: Instance() is set when the object is created and reads null once it is gone.
+#include <memory>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -48,7 +49,7 @@ class PlayerController : public eng::Behaviour {
   float attackRange = 4.8f;     // reach of an attack, upwards
   float shieldCoolTime = 1.3f;  // seconds before the pet bonus
   int jumpMaxGauge = 3;         // jumps that fill the jump gauge
-  std::vector<eng::Material*> ghostMaterials;  // materials given to every trail
+  std::vector<std::shared_ptr<eng::Material>> ghostMaterials;  // materials given to every trail
   eng::Template hitParticle01Src, hitParticle02Src, hitParticle03Src;  // critical-mode lightning
   eng::Ref<eng::GameObject> lightningPaGicPaGicObj;  // crackling overlay while he blinks
   eng::Ref<eng::ParticleSystem> spearChangeParticle;  // shown during the gigantic skill
@@ -65,8 +66,13 @@ class PlayerController : public eng::Behaviour {
   bool isShieldBlock = false;   // cooling down: cannot be raised
   bool isShielding = false;     // the bounce check is running
   int jumpGauge = 0;            // jumps since the last slash
-  std::vector<eng::SpriteRenderer*> spriteRenderers;  // every sprite renderer of the hero
-  std::vector<eng::Trail*> ghostSpritesList;          // one trail per sprite renderer
+  std::vector<eng::Ref<eng::SpriteRenderer>> spriteRenderers;  // every sprite renderer of the hero
+  std::vector<eng::Ref<eng::Trail>> ghostSpritesList;          // one trail per sprite renderer
+
+  // The jump button's state as the hero sets it: its fill (jumpGauge ÷ jumpMaxGauge, may pass 1)
+  // and its slide mode, which offers SlideJumpSkill. The touch controls show these.
+  float jumpButtonFill = 0;
+  bool isJumpSlideMode = false;
 
   // Pet bonuses (SetPetData).
   PetData myPetData;
@@ -106,8 +112,12 @@ class PlayerController : public eng::Behaviour {
   void CharacterBlink();
   void StopCharacterBlink();
   void CharacterPositionReset();
-  // Whether the shield check or cool-down sequence is running (tests, the dump).
-  bool IsShieldChecking() const;
+  // One jump made (Character::Jump): the gauge, the button's fill and, at exactly jumpMaxGauge,
+  // its slide mode.
+  void JumpGaugeUp();
+  // Reads the keyboard: X held attacks every frame; Up pressed/released: JumpReady/Jump; Down
+  // pressed/released: Shield/ShieldOff; Left/Right pressed: the lane changes. Run from Update.
+  void ReadKeyboard();
 
  protected:
   void Awake() override;
@@ -118,6 +128,8 @@ class PlayerController : public eng::Behaviour {
  private:
   bool ActionLocked() const;
   void PositionMove();
+  void SetFlash(float amount);
+  void AddTrails();
   eng::Sequence ShieldCheck();
   eng::Sequence ShieldCoolDown();
   eng::Sequence FlashSequence();
@@ -126,4 +138,5 @@ class PlayerController : public eng::Behaviour {
 
   static inline eng::Ref<PlayerController> instance_;
   EFloorAnchor myPosAnchor_ = EFloorAnchor::Mid;
+  bool inShieldCheck_ = false;  // the shield check is running its bounce steps (it ends itself)
 };
