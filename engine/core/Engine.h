@@ -6,6 +6,7 @@
 // FixedUpdate, physics-step sequences, PhysicsStep systems with contact callbacks) → Input systems →
 // Start → Update → frame/time sequences → AfterUpdate systems (tweens, animators, particles) →
 // LateUpdate → Render systems → end-of-frame sequences → deferred destruction.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +31,9 @@ class Engine {
 
   static Engine& Get();
   static bool Exists() { return current_ != nullptr; }
+  // Counts engines created in this process: modules keyed to one engine compare it (a new engine may
+  // reuse the old one's address).
+  std::uint64_t Generation() const { return generation_; }
 
   // Runs one frame of `realDt` seconds of real time.
   void Tick(double realDt);
@@ -77,6 +81,8 @@ class Engine {
   void FinalDestroy(Object* o);
 
   static inline Engine* current_ = nullptr;
+  static inline std::uint64_t lastGeneration_ = 0;
+  std::uint64_t generation_ = ++lastGeneration_;
   std::unique_ptr<Scene> persistent_;
   std::unique_ptr<Scene> active_;
   Scene* building_ = nullptr;

@@ -1,12 +1,10 @@
-// Program entry: the application shell runs the command line and the main loop; the scenes are
-// registered here.
+// Program entry: the application shell runs the command line and the main loop; the game adds its
+// options and opens its first scene.
 #include "engine/app/App.h"
-#include "engine/app/DemoScene.h"
-#include "engine/core/SceneManager.h"
+#include "game/scenes/GameOptions.h"
+#include "game/scenes/GameScenes.h"
 
 int main(int argc, char** argv) {
-  return eng::App::Run(argc, argv, [] {
-    eng::DemoScene::Register(0);
-    eng::SceneManager::LoadSceneImmediate(0);
-  });
+  eng::App::AddOptions(GameOptions::AddTo);
+  return eng::App::Run(argc, argv, GameScenes::Startup);
 }

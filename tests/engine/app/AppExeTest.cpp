@@ -1,5 +1,6 @@
 // Runs the built program the way tests, bots and CI do: headless, in a temporary folder.
 #include <gtest/gtest.h>
+#include "tests/support/ProgramTest.h"
 #include <nlohmann/json.hpp>
 #include <fcntl.h>
 #include <spawn.h>
@@ -17,81 +18,10 @@
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-extern char** environ;
 
 namespace {
-
-struct Result {
-  int exitCode = -1;
-  std::string out, err;
-};
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) lines.push_back(l);
-  return lines;
-}
-
-class AppExe : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("stormfang-app-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  Result Exec(std::vector<std::string> args) { return Wait(Start(std::move(args))); }
-
-  // Starts the program with `args` in `dir`, without a display; -1 when it could not start.
-  pid_t Start(std::vector<std::string> args) {
-    args.insert(args.begin(), SF_GAME_EXE);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> envText;
-    for (char** e = environ; *e; ++e)
-      if (std::string_view(*e).rfind("DISPLAY=", 0) != 0 && std::string_view(*e).rfind("WAYLAND_DISPLAY=", 0) != 0)
-        envText.emplace_back(*e);
-    std::vector<char*> env;
-    for (auto& e : envText) env.push_back(e.data());
-    env.push_back(nullptr);
-
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    const std::string outPath = (dir / "stdout.txt").string(), errPath = (dir / "stderr.txt").string();
-    posix_spawn_file_actions_addopen(&fa, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&fa, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addchdir_np(&fa, dir.c_str());
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), env.data());
-    posix_spawn_file_actions_destroy(&fa);
-    return rc == 0 ? pid : -1;
-  }
-
-  Result Wait(pid_t pid) {
-    Result r;
-    if (pid <= 0) return r;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    r.out = ReadAll(dir / "stdout.txt");
-    r.err = ReadAll(dir / "stderr.txt");
-    return r;
-  }
-
-  fs::path dir;
-};
-
+using namespace program_test;
+class AppExe : public ProgramTest {};
 }  // namespace
 
 TEST_F(AppExe, BadArgumentsAndUnreadableFilesExitTwoWithOneLine) {

@@ -1,0 +1,21 @@
+#include "game/scenes/GameOptions.h"
+
+#include <CLI/CLI.hpp>
+
+GameOptions& GameOptions::Current() {
+  static GameOptions options;
+  return options;
+}
+
+void GameOptions::AddTo(CLI::App& app) {
+  GameOptions& o = Current();
+  o = GameOptions{};
+  app.add_option("--scene", o.scene, "scene to start in")->check(CLI::IsMember({"boot", "lobby", "play", "fxpreview"}));
+  app.add_option_function<int>("--stage", [&o](const int& s) { o.stage = s; o.stageGiven = true; },
+                               "start point for --scene play (0..5, -1 the tutorial)")
+      ->check(CLI::Range(-1, 5));
+  app.add_option("--lang", o.lang, "language code")->check(CLI::IsMember({"en", "ko", "es"}));
+  app.add_option("--ads", o.ads, "whether a rewarded video is ready")->check(CLI::IsMember({"ready", "none"}));
+  app.add_flag("--autoplay", o.autoplay, "a bot plays through the player's input path");
+  app.add_flag("--invincible", o.invincible, "the hero loses no hearts");
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The game's scenes in build order, and the start-up that loads content and opens the first one.
+//   0 "Boot"      long-lived singletons (the content catalogue), then the start scene
+//   2 "Play"      a run
+//   9 "FxPreview" the effect preview tool (development only)
+namespace GameScenes {
+
+inline constexpr int kBoot = 0;
+inline constexpr int kPlay = 2;
+inline constexpr int kFxPreview = 9;
+
+void RegisterAll();
+// Runs inside the application shell once options are parsed: validates content (a broken file
+// ends the program with exit code 2 and one line), registers the scenes and loads "Boot".
+void Startup();
+
+}  // namespace GameScenes
