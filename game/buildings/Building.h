@@ -32,22 +32,23 @@ class Floor;
 
 class Building : public eng::Behaviour {
  public:
-  static constexpr float kMass = 1000;              // every building's body mass
+  static constexpr float kMass = 1000;                // every building's body mass
   static constexpr float kColliderWidth = 9.057971f;  // width of the body's box (the whole view)
-  static constexpr float kBounceImpulse = 4500;     // shield bounce: impulse × gravityRatio × 0.72 × ratio
-  static constexpr float kCrossHeight = -0.9f;      // lowest floor at or below this blocks the hero's lane (ground + 2)
-  static constexpr float kHpBarDistance = 8;        // hero-to-building distance that opens the hit-point bar
+  static constexpr float kBounceImpulse = 4500;       // shield bounce: impulse × gravityRatio × 0.72 × ratio
+  static constexpr float kCrossHeight = -0.9f;  // lowest floor at or below this blocks the hero's lane (ground + 2)
+  static constexpr float kHpBarDistance = 8;    // hero-to-building distance that opens the hit-point bar
 
   // --- configured on the template ---
-  EBuilding myBuildingType = EBuilding::NONE;  // BOSS, RANDOM and the others build floors differently; ITEM lands harmlessly
+  EBuilding myBuildingType =
+      EBuilding::NONE;  // BOSS, RANDOM and the others build floors differently; ITEM lands harmlessly
   EFloorAnchor floorAnchor = EFloorAnchor::ALL;  // the lane it falls in; ALL covers every lane
-  bool floorAnchorInverse = false;             // reverses the lane test on landing
-  float buildingHeight = 3.788043f;            // height of one floor (measured from the first floor's sprite at build time)
-  float offset = 0;                            // overlap between stacked floors
-  std::vector<eng::Template> floorObjs;        // floors bottom first; for RANDOM the pool (entry 0 the base floor)
-  float randomAnothorPercent = 30;             // RANDOM: percent chance a floor above the first is another template
-  float limitVelocity = 10;                    // fastest fall speed (units/s); recomputed at build time
-  std::string templateName;                    // the template it was made from ("forest/woodBuildingSrc"), for the dump
+  bool floorAnchorInverse = false;               // reverses the lane test on landing
+  float buildingHeight = 3.788043f;      // height of one floor (measured from the first floor's sprite at build time)
+  float offset = 0;                      // overlap between stacked floors
+  std::vector<eng::Template> floorObjs;  // floors bottom first; for RANDOM the pool (entry 0 the base floor)
+  float randomAnothorPercent = 30;       // RANDOM: percent chance a floor above the first is another template
+  float limitVelocity = 10;              // fastest fall speed (units/s); recomputed at build time
+  std::string templateName;              // the template it was made from ("forest/woodBuildingSrc"), for the dump
 
   // --- run time ---
   eng::Ref<eng::Rigidbody2D> rigidbody2D;

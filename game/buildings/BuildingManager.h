@@ -25,30 +25,30 @@ class BuildingManager : public eng::Behaviour {
  public:
   static BuildingManager* Instance() { return instance_.get(); }
 
-  static constexpr float spawnHeight = 16;      // above the hero, where buildings appear (ConstValue::spawnHeight)
-  static constexpr int kMaxLevel = 60;          // BuildingMaxLevel after SetBuildingLevel
-  static constexpr int kSpawnsPerWave = 4;      // ordinary spawns that raise the wave
-  static constexpr float kNormalPercent = 65;   // r ≤ this picks the Normal slot, else the Special one
-  static constexpr int kTutorialCoins = 2000;   // paid when the tutorial completes
+  static constexpr float spawnHeight = 16;     // above the hero, where buildings appear (ConstValue::spawnHeight)
+  static constexpr int kMaxLevel = 60;         // BuildingMaxLevel after SetBuildingLevel
+  static constexpr int kSpawnsPerWave = 4;     // ordinary spawns that raise the wave
+  static constexpr float kNormalPercent = 65;  // r ≤ this picks the Normal slot, else the Special one
+  static constexpr int kTutorialCoins = 2000;  // paid when the tutorial completes
 
-  int breakBuildingCount = 0;                   // ordinary spawns counted within the current wave
-  bool buildingSpawnPause = false;              // while true a spawning sequence holds before it chooses
+  int breakBuildingCount = 0;                             // ordinary spawns counted within the current wave
+  bool buildingSpawnPause = false;                        // while true a spawning sequence holds before it chooses
   std::vector<eng::Ref<eng::GameObject>> backGroundObjs;  // stage backgrounds in stage order, each with its theme
-  int selectBackGroundNum = 0;                  // index of the active background
-  std::vector<eng::Ref<Building>> spawnBuildingList;  // the live buildings, no duplicates
-  eng::Template tutorialBuildingSrc;            // the tutorial building
-  int tutorialBuildingSpawnNum = 0;             // how many times the tutorial sequence has run
+  int selectBackGroundNum = 0;                            // index of the active background
+  std::vector<eng::Ref<Building>> spawnBuildingList;      // the live buildings, no duplicates
+  eng::Template tutorialBuildingSrc;                      // the tutorial building
+  int tutorialBuildingSpawnNum = 0;                       // how many times the tutorial sequence has run
   eng::Ref<eng::GameObject> tutorial01, tutorial02, tutorial03, tutorial04;  // the four tutorial panels
-  eng::Ref<eng::GameObject> tutorialCompletePopup;  // shown when the tutorial is done
-  bool tutorial01Progress = false;              // set by the controls of the matching tutorial panel
+  eng::Ref<eng::GameObject> tutorialCompletePopup;                           // shown when the tutorial is done
+  bool tutorial01Progress = false;  // set by the controls of the matching tutorial panel
   bool tutorial02Progress = false;
   bool tutorial03Progress = false;
   bool tutorial04Progress = false;
-  int wavePlusCount = 0;                        // waves raised since the last bonus box
-  eng::Template itemSrc;                        // the bonus box (a building of kind ITEM)
+  int wavePlusCount = 0;  // waves raised since the last bonus box
+  eng::Template itemSrc;  // the bonus box (a building of kind ITEM)
 
-  StageInfo* selectStageInfo() const { return selectStageInfo_.get(); }
-  void SetSelectStageInfo(StageInfo* info) { selectStageInfo_ = info; }
+  StageInfo* selectStageInfo() const;
+  void SetSelectStageInfo(StageInfo* info);
   int BUILDINGLEVEL() const { return buildingLevel_; }
   int BuildingMaxLevel() const { return buildingMaxLevel_; }
   // 2^(BUILDINGLEVEL − 1), recomputed on every read by doubling from 1 (1 at wave 1 or below).
@@ -91,10 +91,10 @@ class BuildingManager : public eng::Behaviour {
   eng::Sequence StageTransition(int clearedStage);
   eng::Sequence SpawnBossCorutine();
   eng::Sequence SpawnTutorialBuilding();
-  eng::Sequence TutorialFirst(eng::Ref<Building> building);
-  eng::Sequence TutorialSecond(eng::Ref<Building> building);
   void StartNextSequence();
   void TellPlayScreen();
+  // Hides or shows a tutorial panel and sets the time scale (0 while a panel waits for the player).
+  static void ShowPanel(const eng::Ref<eng::GameObject>& panel, bool show);
 
   static inline eng::Ref<BuildingManager> instance_;
   eng::Ref<StageInfo> selectStageInfo_;

@@ -34,12 +34,12 @@ class Floor : public eng::Behaviour {
   float hitFlashTime = 0.2f;                // seconds of real time the hit flash takes to fade
 
   // --- run time ---
-  eng::Ref<Building> myBuilding;            // owning building; empty for hazards
+  eng::Ref<Building> myBuilding;  // owning building; empty for hazards
   BigInteger maxHp;
-  bool isInvincible = false;                // while true every hit is ignored (boss patterns)
+  bool isInvincible = false;                         // while true every hit is ignored (boss patterns)
   std::vector<eng::SpriteRenderer*> spriteRenderer;  // every sprite renderer under the floor (found at creation)
-  eng::Ref<eng::Transform> modelTrans;      // the child named "Sprite", which is shaken
-  eng::Ref<eng::Animator> anim;             // first animator under the floor, may be absent
+  eng::Ref<eng::Transform> modelTrans;               // the child named "Sprite", which is shaken
+  eng::Ref<eng::Animator> anim;                      // first animator under the floor, may be absent
   // The break effect on the floor's own object (may be null). It lives and dies with the floor, so
   // it stays usable in the frame in which the floor is destroyed (the break plays after Destroy()).
   FloorBreakEffect* fbe = nullptr;

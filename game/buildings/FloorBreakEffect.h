@@ -6,7 +6,10 @@
 // The base plays the forest's wood burst and the base sounds. The members of the family (one header
 // per stage theme: ForestBreakEffects.h … HellBreakEffects.h, plus SpecialBreakEffects.h) burst one
 // of their theme's particle systems and play one of two sound sets.
+#include <string_view>
+
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 
 class FloorBreakEffect : public eng::Behaviour {
@@ -23,9 +26,12 @@ class FloorBreakEffect : public eng::Behaviour {
   // The sound of the building landing on the hero; every member keeps this one.
   virtual void OnGroundSound();
 
+  // Raised with the name of every sound a break effect plays (tests and tools listen here).
+  static eng::Event<std::string_view>& Played();
+
  protected:
   // World position of the effect's own object (the floor), where bursts appear.
   eng::Vec3 BurstPosition() const;
-  // Plays a named effect through the game's sound player.
+  // Plays a named effect through the play core's sound door and raises Played.
   static void Play(const char* name);
 };

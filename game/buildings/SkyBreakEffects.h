@@ -8,8 +8,8 @@ class Cloud2Effect : public ThemeBreakEffect<StageSkyInfo, &StageSkyInfo::Cloud0
 class Cloud3Effect : public ThemeBreakEffect<StageSkyInfo, &StageSkyInfo::Cloud03Particle, 14, ESoundSet::Soft> {};
 class BirdEffect : public ThemeBreakEffect<StageSkyInfo, &StageSkyInfo::Bird01Particle, 14, ESoundSet::Soft> {};
 class Bird2Effect : public ThemeBreakEffect<StageSkyInfo, &StageSkyInfo::Bird02Particle, 14, ESoundSet::Soft> {};
-class WingSlimeEffect
-    : public ThemeBreakEffect<StageSkyInfo, &StageSkyInfo::WingSlime01Particle, 14, ESoundSet::Soft> {};
+class WingSlimeEffect : public ThemeBreakEffect<StageSkyInfo, &StageSkyInfo::WingSlime01Particle, 14, ESoundSet::Soft> {
+};
 class WingSlime2Effect
     : public ThemeBreakEffect<StageSkyInfo, &StageSkyInfo::WingSlime02Particle, 14, ESoundSet::Soft> {};
 class RocketEffect : public ThemeBreakEffect<StageSkyInfo, &StageSkyInfo::Rocket01Particle, 14, ESoundSet::Soft> {};
