@@ -49,7 +49,8 @@ class BGMManager : public eng::Behaviour {
   // Fades to the track over `crossFadeTime` seconds of game time. Nothing when the track is already
   // on audio0, even if paused, or when there is no such clip.
   void CrossFadeBGM(std::string_view bgmName, float crossFadeTime);
-  // Stops each playing channel and clears its clip; true when a channel was playing.
+  // Stops each channel that holds a clip, playing or paused, and clears the clip (so nothing resumes
+  // after a stop); true when a channel was playing.
   bool StopBGM();
   // Pauses each playing channel; true when a channel was playing.
   bool PauseBGM();
