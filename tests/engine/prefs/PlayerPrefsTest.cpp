@@ -165,6 +165,9 @@ struct BrokenCase {
   // Puts an unusable store in place; returns the bytes expected in the moved-aside file, if any.
   std::optional<std::string> (*make)(const fs::path& file);
 };
+// gtest prints a parameter by its bytes unless told otherwise; name the case instead.
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
+
 
 class PlayerPrefsBrokenTest : public PlayerPrefsTest, public testing::WithParamInterface<BrokenCase> {};
 
