@@ -1,5 +1,13 @@
 #include "game/play/PlaySfx.h"
 
-#include "engine/core/Log.h"
+#include "game/audio/AudioManager.h"
 
-void PlaySfx(std::string_view name) { eng::Log::Info("sfx {}", name); }
+void PlaySfx(std::string_view name) {
+  AudioManager::Instance()->PlaySFX(name);
+  SfxPlayed().Raise(name);
+}
+
+eng::Event<std::string_view>& SfxPlayed() {
+  static eng::Event<std::string_view> played;
+  return played;
+}

@@ -63,7 +63,9 @@ void PlayerController::Start() {
   myWeapon = gameObject()->GetComponentInChildren<WeaponBase>(true);
   myShield = gameObject()->GetComponentInChildren<ShieldBase>(true);
   spriteRenderers.clear();
-  for (eng::SpriteRenderer* r : gameObject()->GetComponentsInChildren<eng::SpriteRenderer>(true))
+  // The body's pictures: the rig under "Model" (overlays and effects beside it are not the hero).
+  const eng::GameObject* body = modelTrans ? modelTrans->gameObject() : gameObject();
+  for (eng::SpriteRenderer* r : body->GetComponentsInChildren<eng::SpriteRenderer>(true))
     spriteRenderers.emplace_back(r);
   SetCharacterWhite(0);
   AddTrails();

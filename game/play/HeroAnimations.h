@@ -1,0 +1,15 @@
+#pragma once
+// The hero's animator controller, built over the rig's part paths (HeroRig).
+//
+// Parameters: triggers "Attack" and "Jump"; bools "isJump", "JumpReady", "Shield".
+// States: "Idle" (default, breathing loop), "JumpReady" (crouch), "Air", "Landing", "Attack" (an
+// upward strike of the weapon arm), "Shield" (shield raised over the head), "Dance" (stage clear,
+// looping; entered only by Play).
+#include <memory>
+
+namespace eng {
+class AnimatorController;
+}  // namespace eng
+class HeroRig;
+
+std::shared_ptr<const eng::AnimatorController> HeroAnimatorController(const HeroRig& rig);
