@@ -267,8 +267,9 @@ void Building::DestroyBuilding() {
   BeforeDestroy();
   if (BuildingManager* bm = BuildingManager::Instance()) bm->RemoveBuilding(this);
   if (Floor* lowest = LowestFloor()) lowest->DestroyEffect();
+  // An inverse building blocks every lane (CoversHeroLane), so its going frees every lane too.
   if (PlayerController* hero = PlayerController::Instance()) {
-    if (floorAnchor == EFloorAnchor::ALL || floorAnchor == hero->myPosAnchor())
+    if (floorAnchor == EFloorAnchor::ALL || floorAnchorInverse || floorAnchor == hero->myPosAnchor())
       if (Character* body = HeroBody()) body->isCrossBuilding = false;
   }
   eng::Destroy(gameObject());

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/seq/Wait.h"
+#include "game/audio/BGMManager.h"
 #include "game/buildings/Building.h"
 #include "game/buildings/BuildingServices.h"
 #include "game/buildings/StageInfo.h"
@@ -115,7 +116,7 @@ bool BuildingManager::NextBackGround() {
   ++selectBackGroundNum;
   if (eng::GameObject* next = backGroundObjs[static_cast<std::size_t>(selectBackGroundNum)].get())
     next->SetActive(true);
-  if (IsLast() && PlayerInfo::Instance()->myData.isMusicOn) BuildingServices::CrossFadeBGM(kLastStageMusic, 0.2f);
+  if (IsLast() && PlayerInfo::Instance()->myData.isMusicOn) BGMManager::Instance()->CrossFadeBGM(kLastStageMusic, 0.2f);
   return true;
 }
 

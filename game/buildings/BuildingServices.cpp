@@ -41,18 +41,10 @@ void BuildingServices::GetCoinDirection() {
     Missing("GetItemDirection.GetCoin");
 }
 
-void BuildingServices::CrossFadeBGM(std::string_view name, float seconds) {
-  if (crossFadeBGM)
-    crossFadeBGM(name, seconds);
-  else
-    Missing("CrossFadeBGM");
-}
-
 void BuildingServices::Reset() {
   waveClearAchievementCheck = nullptr;
   loadingOn = nullptr;
   loadingOff = nullptr;
   getDiamondDirection = nullptr;
   getCoinDirection = nullptr;
-  crossFadeBGM = nullptr;
 }

@@ -15,15 +15,12 @@ struct BuildingServices {
   // GetItemDirection::GetDiamond() / GetCoin() on the play screen's getItemDirectionManager.
   static inline std::function<void()> getDiamondDirection;
   static inline std::function<void()> getCoinDirection;
-  // BGMManager::CrossFadeBGM(name, seconds) — the music change into the last stage.
-  static inline std::function<void(std::string_view, float)> crossFadeBGM;
 
   static void WaveClearAchievementCheck(int stage);
   static void LoadingOn();
   static void LoadingOff();
   static void GetDiamondDirection();
   static void GetCoinDirection();
-  static void CrossFadeBGM(std::string_view name, float seconds);
   // Disconnects everything (a new scene or test).
   static void Reset();
 };
