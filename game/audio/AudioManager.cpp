@@ -134,8 +134,10 @@ void AudioManager::PlaySFX(std::string_view name) {
   }
   const Audio& sfx = it->second;
   eng::AudioSource* channel = nullptr;
-  if (sfx.priority == 2) channel = sfxSource2.get();
-  else if (sfx.priority == 1) channel = sfxSource.get();
+  if (sfx.priority == 2)
+    channel = sfxSource2.get();
+  else if (sfx.priority == 1)
+    channel = sfxSource.get();
   if (!channel) return;
   channel->PlayOneShot(sfx.clip, sfx.volume);
 }

@@ -47,7 +47,7 @@ class AudioManager : public eng::Behaviour {
   static constexpr std::string_view kSource2Name = "_SFXSource2";
   static constexpr std::string_view kBGMSourceName = "_BGMSource";
   static constexpr std::string_view kFolder = "Sound/SFX/";
-  static constexpr int kChannel1VoicePriority = 10;   // lower is more important
+  static constexpr int kChannel1VoicePriority = 10;  // lower is more important
   static constexpr int kChannel2VoicePriority = 128;
   static constexpr float kFirstUseVolume = 1;  // names outside the preload list
   static constexpr int kFirstUsePriority = 2;
@@ -78,10 +78,10 @@ class AudioManager : public eng::Behaviour {
   void SFXStart();
 
   // --- state (read freely; written by this class) ---
-  eng::Ref<eng::AudioSource> sfxSource;   // channel 1
-  eng::Ref<eng::AudioSource> sfxSource2;  // channel 2
+  eng::Ref<eng::AudioSource> sfxSource;              // channel 1
+  eng::Ref<eng::AudioSource> sfxSource2;             // channel 2
   std::map<std::string, Audio, std::less<>> sfxMap;  // loaded effects by name
-  bool sfxOff = false;                                // effects muted
+  bool sfxOff = false;                               // effects muted
 
   void Awake() override;
   void OnDestroy() override;

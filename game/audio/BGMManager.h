@@ -32,8 +32,8 @@ class BGMManager : public eng::Behaviour {
   static constexpr std::string_view kFolder = "Sound/BGM/";  // preloads
   static constexpr std::string_view kLateFolder = "BGM/";    // tracks asked for but not in the table
   // Loaded when the player is created, in this order.
-  static constexpr std::array<std::string_view, 5> kPreload{"horror_01_loop", "promotion_001", "rpg_16_loop",
-                                                            "clear", "Hollywood_Traffic_Jam"};
+  static constexpr std::array<std::string_view, 5> kPreload{"horror_01_loop", "promotion_001", "rpg_16_loop", "clear",
+                                                            "Hollywood_Traffic_Jam"};
 
   float crossFadeTime = 5;  // seconds a fade takes (the last CrossFadeBGM's value); 0 or less: at once
   float masterVolume = 1;   // overall music volume 0..1, set by callers
@@ -62,10 +62,10 @@ class BGMManager : public eng::Behaviour {
   eng::AudioSource* AUDIOSOURCE() const { return audio0.get(); }
 
   // --- state (read freely; written by this class) ---
-  eng::Ref<eng::AudioSource> audio0;  // current track
-  eng::Ref<eng::AudioSource> audio1;  // track fading out
-  float volume0 = 0;                  // fade level of audio0, 0..1
-  float volume1 = 0;                  // fade level of audio1, 0..1
+  eng::Ref<eng::AudioSource> audio0;                             // current track
+  eng::Ref<eng::AudioSource> audio1;                             // track fading out
+  float volume0 = 0;                                             // fade level of audio0, 0..1
+  float volume1 = 0;                                             // fade level of audio1, 0..1
   std::map<std::string, eng::AudioClip*, std::less<>> bgmTable;  // loaded tracks by name
 
   void Awake() override;

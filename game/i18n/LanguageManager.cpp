@@ -9,7 +9,8 @@ namespace {
 // The language of a dictionary name; Unknown (with a log line) for a name this game does not list.
 SystemLanguage DictionaryLanguage(const std::string& name) {
   const SystemLanguage lang = SystemLanguageFromName(name);
-  if (lang == SystemLanguage::Unknown) eng::Log::Info("Dictionary language '{}' is not a known language; skipped", name);
+  if (lang == SystemLanguage::Unknown)
+    eng::Log::Info("Dictionary language '{}' is not a known language; skipped", name);
   return lang;
 }
 

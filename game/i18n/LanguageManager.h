@@ -39,11 +39,11 @@ class LanguageManager : public eng::Behaviour {
   };
 
   // --- configured ---
-  Mode mode = Mode::AUTO;                                     // AUTO: the device's language at creation
-  std::vector<Word> words;                                    // the dictionary, searched in order
-  SystemLanguage language = SystemLanguage::English;          // current language
-  SystemLanguage defaultLanguage = SystemLanguage::English;   // fallback language
-  std::vector<Fonts> fonts;                                   // font per language, first entry serves
+  Mode mode = Mode::AUTO;                                    // AUTO: the device's language at creation
+  std::vector<Word> words;                                   // the dictionary, searched in order
+  SystemLanguage language = SystemLanguage::English;         // current language
+  SystemLanguage defaultLanguage = SystemLanguage::English;  // fallback language
+  std::vector<Fonts> fonts;                                  // font per language, first entry serves
   // --- chosen at creation ---
   std::string currentFont;  // font of the current language; empty when none could be chosen
 

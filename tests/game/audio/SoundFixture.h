@@ -1,0 +1,108 @@
+#pragma once
+// A fresh engine on the silent audio output, with an asset folder of its own that holds a short WAV
+// for every effect and music name the players know (so the tests do not depend on the generated
+// sounds), and a preference store in a temporary folder for the save record's options.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Resources.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/BGMManager.h"
+
+namespace sound_test {
+
+namespace fs = std::filesystem;
+
+// A mono 16-bit 22.05 kHz WAV of a quiet tone lasting `seconds`.
+inline void WriteWav(const fs::path& file, double seconds) {
+  fs::create_directories(file.parent_path());
+  const std::uint32_t rate = 22050, frames = static_cast<std::uint32_t>(rate * seconds), bytes = frames * 2;
+  std::ofstream out(file, std::ios::binary);
+  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  out.write("RIFF", 4);
+  u32(36 + bytes);
+  out.write("WAVE", 4);
+  out.write("fmt ", 4);
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(rate);
+  u32(rate * 2);
+  u16(2);
+  u16(16);
+  out.write("data", 4);
+  u32(bytes);
+  for (std::uint32_t i = 0; i < frames; ++i)
+    u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(3000 * std::sin(i * 0.1))));
+}
+
+class SoundTest : public ::testing::Test {
+ protected:
+  static constexpr double kDt = 1.0 / 60.0;
+  static constexpr double kEffectLength = 0.5;  // seconds of every effect file
+  static constexpr double kTrackLength = 2;     // seconds of every music file
+
+  void SetUp() override {
+    eng::Audio::Init(true);
+    previousAssetDir_ = eng::Resources::AssetDir();
+    eng::Resources::SetAssetDir(AssetDir().string());
+    eng::PlayerPrefs::OpenTemporary();
+    engine.emplace();
+  }
+  void TearDown() override {
+    engine.reset();
+    eng::SceneManager::ClearScenes();
+    eng::PlayerPrefs::Close();
+    eng::Time::SetTimeScale(1);
+    eng::Audio::SetChannelCount(eng::Audio::kDefaultChannels);
+    eng::Resources::SetAssetDir(previousAssetDir_);
+  }
+  void Frames(int n, double dt = kDt) {
+    for (int i = 0; i < n; ++i) engine->Tick(dt);
+  }
+
+  // The folder shared by every test of the run (clips are cached by file for the whole process).
+  static const fs::path& AssetDir() {
+    static const fs::path dir = [] {
+      fs::path d = fs::temp_directory_path() / ("stormfang-sound-" + std::to_string(::getpid()));
+      fs::remove_all(d);
+      for (const auto& p : AudioManager::kPreload)
+        WriteWav(d / AudioManager::kFolder / (std::string(p.name) + ".wav"), kEffectLength);
+      for (auto name : AudioManager::kLoadedOnFirstUse)
+        WriteWav(d / AudioManager::kFolder / (std::string(name) + ".wav"), kEffectLength);
+      for (auto name : BGMManager::kPreload)
+        WriteWav(d / BGMManager::kFolder / (std::string(name) + ".wav"), kTrackLength);
+      return d;
+    }();
+    return dir;
+  }
+  // A name used by one test only (the clip cache outlives the test).
+  static std::string FreshName(const std::string& stem) {
+    static int n = 0;
+    return stem + "_" + std::to_string(::getpid()) + "_" + std::to_string(++n);
+  }
+
+  // The one-shot voices a source plays at the moment.
+  static std::size_t Voices(const eng::AudioSource* s) { return s ? s->Voices().size() : 0; }
+
+  std::optional<eng::Engine> engine;
+
+ private:
+  std::string previousAssetDir_;
+};
+
+}  // namespace sound_test
