@@ -109,15 +109,18 @@ void GameManager::SkillAction(std::function<void()> skillOffAction, bool isSameT
 }
 
 eng::Sequence GameManager::SkillBackdrop(bool isSameTime) {
+  // Each step is timed from the start, so the frame-rounding of one wait does not delay the next.
+  const double start = eng::Time::UnscaledTime();
+  const auto until = [start](double at) { return eng::wait::Realtime(start + at - eng::Time::UnscaledTime()); };
   if (whiteBGObj) whiteBGObj->SetActive(true);
-  co_await eng::wait::Realtime(kSkillFlashTime);
+  co_await until(kSkillFlashTime);
   if (whiteBGObj) whiteBGObj->SetActive(false);
   if (eng::SpriteRenderer* dimmer = Dimmer()) dimmer->SetColor(eng::Color::Black());
   if (blackBGObj) blackBGObj->SetActive(true);
   if (isSameTime && skillBgOffAction) skillBgOffAction();
-  co_await eng::wait::Realtime(kSkillDimTime);
+  co_await until(kSkillFlashTime + kSkillDimTime);
   if (!isSameTime && skillBgOffAction) skillBgOffAction();
-  co_await eng::wait::Realtime(SkillOverWaitTime);
+  co_await until(kSkillFlashTime + kSkillDimTime + SkillOverWaitTime);
   skillCoroutine = {};
   SkillActionOver();
 }

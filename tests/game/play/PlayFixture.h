@@ -55,6 +55,7 @@ class PlayTest : public ::testing::Test {
     eng::Random::InitState(777);
     eng::Time::SetTimeScale(1);
     BuildingTemplates::SetupLayers();
+    if (eng::SpriteAtlas::Main().assetDir() != SF_ASSET_DIR) eng::SpriteAtlas::Main().SetAssetDir(SF_ASSET_DIR);
     PlayerInfo::Instance()->selectStageNum = 0;
     sfxToken = SfxPlayed().Subscribe([this](std::string_view n) { sounds.emplace_back(n); });
     ui = eng::GameObject::Create("UIGameManager")->AddComponent<UIGameManager>();
