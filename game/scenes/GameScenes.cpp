@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/app/App.h"
-#include "engine/app/DemoScene.h"
 #include "engine/audio/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -14,9 +13,11 @@
 #include "engine/render/SpriteAtlas.h"
 #include "game/data/ContentError.h"
 #include "game/data/DataManager.h"
+#include "game/data/InventoryManager.h"
 #include "game/data/PlayerInfo.h"
 #include "game/data/SaveStateDump.h"
 #include "game/scenes/GameOptions.h"
+#include "game/scenes/PlayScene.h"
 
 namespace GameScenes {
 namespace {
@@ -33,6 +34,7 @@ class BootLoader : public eng::Behaviour {
   void Start() override {
     const GameOptions& o = GameOptions::Current();
     PlayerInfo* info = PlayerInfo::Instance();
+    InventoryManager::Instance();  // loads the weapons after the catalogue, before any scene reads them
     if (o.stageGiven) info->selectStageNum = o.stage;
     if (o.scene == "boot") return;
     if (!eng::SceneManager::LoadScene(o.scene == "fxpreview" ? kFxPreview : kPlay))
@@ -68,9 +70,7 @@ std::filesystem::path FindContentDir() {
 
 void RegisterAll() {
   eng::SceneManager::AddScene(kBoot, "Boot", BuildBoot);
-  // The play scene is assembled in its own file once its parts are in; until then the engine's
-  // demo stands at its index so a run shows something.
-  eng::DemoScene::Register(kPlay);
+  eng::SceneManager::AddScene(kPlay, "Play", PlayScene::Build);
 }
 
 void Startup() {

@@ -1,8 +1,9 @@
 #pragma once
-// The play screen's controller. This is its run-flow core: hearts, the hit lock, the touch block,
-// and the calls the play Parts make into the screen. The heads-up display and the end screens grow
-// on top of it; until they do, every display call is recorded (for tests and the state dump) and
-// logged at debug level, never silently dropped.
+// The play screen's controller. This is its run-flow core: the start sequence that drops the hero in,
+// hearts, the hit lock, the touch block, game over and game clear, the controls, and the calls the
+// play code makes into the screen. The display shows score, wave, combo, hearts, the floor bar and
+// the banners as plain labels; the full heads-up feedback and the end screens grow on top of it.
+// Every display call is also recorded (for tests and the state dump).
 #include <functional>
 #include <map>
 #include <string>
@@ -11,7 +12,13 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/seq/Sequence.h"
 #include "game/data/BigInteger.h"
+
+namespace eng {
+class Image;
+class Text;
+}  // namespace eng
 
 class UIGameManager : public eng::Behaviour {
  public:
@@ -22,6 +29,7 @@ class UIGameManager : public eng::Behaviour {
   bool hitSpastic = false;      // true for 0.15 s after each hit: the hero ignores attack, jump, shield, skill
   bool isWatchedOnemore = false;
   int getCoinTotal = 0;         // coins collected in this run
+  bool invincible = false;      // whole-run tests: hits cost no heart
   bool isTouchBlock() const { return isTouchBlock_; }
   void TouchBlockOn();
   void TouchBlockOff();
@@ -65,6 +73,13 @@ class UIGameManager : public eng::Behaviour {
   void ShieldCoolTimeOn();
   void SetSkillFillAmount(float amount);
 
+  // --- display (scene references; each may be empty) ---
+  eng::Ref<eng::Text> scoreText, waveText, comboText, stageNameText, waveBannerText, bossText, endText;
+  std::vector<eng::Ref<eng::Image>> hearts;  // slot order
+  eng::Ref<eng::GameObject> floorBarObj;
+  eng::Ref<eng::Image> floorBarFill;
+  eng::Ref<eng::Text> floorBarText;
+
   // What the screen was asked to show, for tests and the state dump.
   int shownScore = 0;
   int shownCombo = 0;
@@ -76,9 +91,12 @@ class UIGameManager : public eng::Behaviour {
   int CallCount(const std::string& name) const;
 
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
  private:
+  eng::Sequence GameStartCoroutine();
+  eng::Sequence HideLater(eng::Ref<eng::Text> text, float seconds);
   void Count(const char* name);
   void SpasticRemove() { hitSpastic = false; }
   static inline eng::Ref<UIGameManager> instance_;

@@ -1,0 +1,26 @@
+#include "game/scenes/PlayScene.h"
+
+#include "engine/core/GameObject.h"
+#include "game/buildings/BuildingTemplates.h"
+#include "game/play/PlayerController.h"
+#include "game/play/PlayTemplates.h"
+#include "game/scenes/GameOptions.h"
+#include "game/scenes/PlayStateDump.h"
+#include "game/ui/play/PlayScreen.h"
+#include "game/ui/play/UIGameManager.h"
+
+namespace PlayScene {
+
+void Build() {
+  BuildingTemplates::SetupLayers();
+  eng::GameObject* hero = BuildHero();
+  eng::GameObject* rig = BuildCameraRig(hero->transform());
+  BuildGameManager(rig->transform());
+  EquipSelectedWeapon(hero->GetComponent<PlayerController>());  // singletons wake after the build
+  BuildBuildingManager();
+  eng::GameObject* screen = BuildPlayScreen();
+  screen->GetComponent<UIGameManager>()->invincible = GameOptions::Current().invincible;
+  PlayStateDump::Register();
+}
+
+}  // namespace PlayScene

@@ -1,0 +1,86 @@
+#include "game/scenes/PlayStateDump.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/StateDump.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/buildings/Building.h"
+#include "game/buildings/BuildingManager.h"
+#include "game/buildings/Floor.h"
+#include "game/data/EnumText.h"
+#include "game/data/Enums.h"
+#include "game/play/Character.h"
+#include "game/play/GameManager.h"
+#include "game/play/PlayerController.h"
+#include "game/play/WeaponBase.h"
+#include "game/ui/play/UIGameManager.h"
+
+using nlohmann::json;
+
+namespace PlayStateDump {
+namespace {
+
+json Run() {
+  auto* gm = GameManager::Instance();
+  auto* bm = BuildingManager::Instance();
+  auto* ui = UIGameManager::Instance();
+  if (!gm || !bm || !ui) return nullptr;
+  return {{"stage", bm->selectBackGroundNum},
+          {"wave", bm->BUILDINGLEVEL()},
+          {"score", gm->score},
+          {"shownScore", gm->SCORE()},
+          {"combo", gm->combo()},
+          {"hearts", ui->characterHp},
+          {"gameOver", gm->isGameOver},
+          {"paused", gm->IsPaused()},
+          {"gameClear", ui->CallCount("GameClear") > 0}};
+}
+
+json Hero() {
+  auto* hero = PlayerController::Instance();
+  if (!hero) return nullptr;
+  const eng::Vec3 p = hero->transform()->position();
+  Character* c = hero->character.get();
+  WeaponBase* w = hero->myWeapon.get();
+  return {{"lane", hero->positionIndex},
+          {"x", p.x},
+          {"y", p.y},
+          {"jumping", c && c->isJump()},
+          {"shielding", c && c->isShield()},
+          {"jumpGauge", hero->jumpGauge},
+          {"skillGauge", w ? w->skillGaugeNow : 0.f},
+          {"skillGaugeMax", w ? w->skillGauge : 0.f},
+          {"damage", hero->MyDamage().ToString()}};
+}
+
+json Buildings() {
+  json list = json::array();
+  auto* bm = BuildingManager::Instance();
+  if (!bm) return list;
+  for (const eng::Ref<Building>& b : bm->spawnBuildingList) {
+    if (!b) continue;
+    json floors = json::array();
+    for (const eng::Ref<Floor>& f : b->floorList)
+      if (f) floors.push_back({{"hp", f->nowHp().ToString()}, {"maxHp", f->maxHp.ToString()}, {"type", ToString(f->myType)}});
+    const eng::Vec3 p = b->transform()->position();
+    list.push_back({{"template", b->gameObject()->name()},
+                    {"kind", ToString(b->myBuildingType)},
+                    {"anchor", ToString(b->floorAnchor)},
+                    {"x", p.x},
+                    {"y", p.y},
+                    {"onGround", b->IsOnGround()},
+                    {"floors", floors}});
+  }
+  return list;
+}
+
+}  // namespace
+
+void Register() {
+  eng::StateDump::AddField("run", Run);
+  eng::StateDump::AddField("hero", Hero);
+  eng::StateDump::AddField("buildings", Buildings);
+}
+
+}  // namespace PlayStateDump
