@@ -34,6 +34,7 @@ constexpr int kMissingWidth = 906;    // stand-in picture for a sprite the atlas
 constexpr int kMissingHeight = 150;
 constexpr int kParticleOrder = 20;  // effect bursts draw above the floors
 constexpr int kMaxBurstParticles = 300;
+constexpr float kChevronHeight = 0.35f;  // the lane chevron's base above the ground line
 constexpr const char* kBonusBoxName = "bonusBox";
 constexpr const char* kTutorialName = "tutorialBuilding";
 
@@ -86,6 +87,20 @@ GameObject* MakeFloor(const FloorSpec& spec) {
   return go;
 }
 
+// One mark of a lane where the building lands hard (see LaneShadow).
+void AddLaneMark(GameObject* building, int lane, const char* sprite, float height, int order, float minScale,
+                 float maxScale) {
+  GameObject* mark = GameObject::Create("LaneMark", building->transform());
+  auto* sr = mark->AddComponent<eng::SpriteRenderer>(SpriteOrStandIn(sprite));
+  sr->SetSortingLayerName("Background");
+  sr->SetSortingOrder(order);
+  auto* shadow = mark->AddComponent<LaneShadow>();
+  shadow->lane = lane;
+  shadow->groundOffset = height;
+  shadow->minScale = minScale;
+  shadow->maxScale = maxScale;
+}
+
 GameObject* MakeBuilding(const BuildingSpec& spec) {
   GameObject* go = GameObject::Create(LeafName(spec.name));
   go->SetLayer(BuildingTemplates::kBuildingLayer);
@@ -103,12 +118,12 @@ GameObject* MakeBuilding(const BuildingSpec& spec) {
   b->templateName = spec.name;
   for (const std::string& floor : spec.floors) b->floorObjs.push_back(eng::TemplateRegistry::Get("floor/" + floor));
   if (spec.floorAnchor != EFloorAnchor::ALL) {
-    GameObject* mark = GameObject::Create("LaneShadow", go->transform());
-    auto* sr = mark->AddComponent<eng::SpriteRenderer>(
-        SpriteOrStandIn(spec.floorAnchorInverse ? "ui/lane_marker" : "fx/ground_shadow"));
-    sr->SetSortingLayerName("Background");
-    sr->SetSortingOrder(10);
-    mark->AddComponent<LaneShadow>();
+    const int anchor = static_cast<int>(spec.floorAnchor);
+    for (int lane = 0; lane < 3; ++lane) {
+      if ((lane == anchor) == spec.floorAnchorInverse) continue;
+      AddLaneMark(go, lane, "fx/ground_shadow", 0.05f, 10, 0.7f, 1.2f);
+      AddLaneMark(go, lane, "ui/lane_marker", kChevronHeight, 11, 0.35f, 0.6f);
+    }
   }
   return go;
 }

@@ -8,7 +8,9 @@
 // "floor/<name>" with the names of the content file.
 //
 // Physics layers: floors are trigger boxes on "Floor" (what the hero's ray casts look for); the
-// building's own solid box is on "Building" (what the airborne hero bumps into).
+// building's own solid box is on "Building" (what the airborne hero bumps into). Call
+// BuildingTemplates::SetupLayers() before building the hero: PlayerController reads the mask of
+// "Floor" when it wakes.
 #include <filesystem>
 #include <string>
 #include <string_view>

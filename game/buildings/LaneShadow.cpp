@@ -6,9 +6,9 @@
 #include "game/buildings/Building.h"
 #include "game/data/ConstValue.h"
 
-float LaneShadow::LaneX(int anchor) {
-  if (anchor < 0 || anchor > 2) return 0;
-  return static_cast<float>(anchor) * ConstValue::rightCharPosX + ConstValue::leftCharPosX;
+float LaneShadow::LaneX(int lane) {
+  if (lane < 0 || lane > 2) return 0;
+  return static_cast<float>(lane) * ConstValue::rightCharPosX + ConstValue::leftCharPosX;
 }
 
 void LaneShadow::Awake() {
@@ -25,8 +25,8 @@ void LaneShadow::LateUpdate() {
   if (!show) return;
   const float height = b->LowestFloorY() - ConstValue::floorHeight;
   const float near = 1 - eng::Mathf::Clamp01(height / fadeHeight);
-  const float scale = eng::Mathf::Lerp(minScale, 1, near);
-  transform()->SetPosition({LaneX(static_cast<int>(b->floorAnchor)), ConstValue::floorHeight + groundOffset, 0});
+  const float scale = eng::Mathf::Lerp(minScale, maxScale, near);
+  transform()->SetPosition({LaneX(lane), ConstValue::floorHeight + groundOffset, 0});
   transform()->SetLocalScale({scale, scale, 1});
   eng::Color c = sr->color();
   c.a = eng::Mathf::Lerp(minAlpha, maxAlpha, near);
