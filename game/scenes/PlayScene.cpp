@@ -4,6 +4,7 @@
 #include "game/buildings/BuildingTemplates.h"
 #include "game/play/PlayerController.h"
 #include "game/play/PlayTemplates.h"
+#include "game/scenes/AutoPlayer.h"
 #include "game/scenes/GameOptions.h"
 #include "game/scenes/PlayStateDump.h"
 #include "game/ui/play/PlayScreen.h"
@@ -21,6 +22,7 @@ void Build() {
   eng::GameObject* screen = BuildPlayScreen();
   screen->GetComponent<UIGameManager>()->invincible = GameOptions::Current().invincible;
   PlayStateDump::Register();
+  if (GameOptions::Current().autoplay) eng::GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
 }
 
 }  // namespace PlayScene

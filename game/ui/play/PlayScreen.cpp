@@ -75,14 +75,14 @@ eng::GameObject* BuildPlayScreen() {
   auto* ui = canvasObj->AddComponent<UIGameManager>();
 
   // Heads-up display along the top.
-  ui->scoreText = Label(Box("Score", root, {0.5f, 1}, {0, -110}, {700, 110}), 84, {1, 1, 1, 1});
+  ui->scoreText = Label(Box("Score", root, {0.5f, 1}, {0, -215}, {800, 110}), 92, {1, 1, 1, 1});
   ui->waveText = Label(Box("Wave", root, {0, 1}, {230, -110}, {400, 80}), 52, {1, 0.93f, 0.55f, 1});
   for (int i = 0; i < 4; ++i) {
     RectTransform* heart = Box("Heart", root, {1, 1}, {-90.f - 105.f * static_cast<float>(3 - i), -110}, {96, 96});
     ui->hearts.emplace_back(Picture(heart, "icon/heart"));
   }
   ui->characterHp = 3;
-  RectTransform* bar = Box("FloorBar", root, {0.5f, 1}, {0, -230}, {900, 60});
+  RectTransform* bar = Box("FloorBar", root, {0.5f, 1}, {0, -330}, {900, 60});
   ui->floorBarObj = bar->gameObject();
   auto* back = Picture(bar, "ui/bar/back");
   back->SetPreserveAspect(false);
@@ -117,7 +117,7 @@ eng::GameObject* BuildPlayScreen() {
   ThumbButton* attack = Thumb(root, "attack", 1095, kAttackSize);
   attack->onDown = [ui] { ui->Attack(); };
   attack->whileHeld = [ui] { ui->Attack(); };
-  RectTransform* pauseRt = Box("pause", root, {0, 1}, {90, -230}, {120, 120});
+  RectTransform* pauseRt = Box("pause", root, {1, 1}, {-90, -225}, {120, 120});
   Picture(pauseRt, "ui/btn/pause", true);
   auto* pause = pauseRt->gameObject()->AddComponent<ThumbButton>();
   pause->controlName = "pause";
