@@ -32,7 +32,7 @@ constexpr const char* kShieldCheck = "ShieldCheck";
 constexpr const char* kShieldCoolDown = "ShieldCoolDown";
 constexpr const char* kFlash = "CharacterFlash";
 constexpr const char* kBlink = "CharacterBlink";
-constexpr eng::Color kTrailColor{0, 1, 1, 1};  // cyan afterimages
+constexpr eng::Color kTrailColor{0, 1, 1, 0.5f};  // cyan afterimages, half see-through
 constexpr int kTrailLength = 16;
 constexpr int kTrailSpacing = 2;
 constexpr float kSparkSpreadX = 3.5f;  // critical-mode lightning around the floor
