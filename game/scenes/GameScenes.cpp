@@ -16,6 +16,7 @@
 #include "game/data/InventoryManager.h"
 #include "game/data/PlayerInfo.h"
 #include "game/data/SaveStateDump.h"
+#include "game/i18n/LanguageManager.h"
 #include "game/scenes/GameOptions.h"
 #include "game/scenes/PlayScene.h"
 
@@ -48,6 +49,8 @@ void BuildBoot() {
   else data->AddComponent<DataManager>();
   ValidatedTables().reset();
   eng::DontDestroyOnLoad(data);
+  // The translator of the long-lived scene serves every later scene that has none of its own.
+  data->AddComponent<LanguageManager>(data->GetComponent<DataManager>()->dictionary);
   eng::GameObject::Create("BootLoader")->AddComponent<BootLoader>();
 }
 
@@ -92,6 +95,10 @@ void Startup() {
     ValidatedTables() = std::move(tables);
   } catch (const ContentError& e) {
     eng::App::Fail(e.what());
+    return;
+  }
+  if (const std::string& lang = GameOptions::Current().lang; !lang.empty() && !LanguageManager::ForceLanguage(lang)) {
+    eng::App::Fail("unknown language '" + lang + "'");
     return;
   }
   RegisterSaveStateDump();

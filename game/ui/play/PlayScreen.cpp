@@ -73,6 +73,7 @@ eng::GameObject* BuildPlayScreen() {
   auto* canvas = canvasObj->AddComponent<eng::Canvas>();
   RectTransform* root = canvas->rectTransform();
   auto* ui = canvasObj->AddComponent<UIGameManager>();
+  ui->runFlow = true;
 
   // Heads-up display along the top.
   ui->scoreText = Label(Box("Score", root, {0.5f, 1}, {0, -215}, {800, 110}), 92, {1, 1, 1, 1});

@@ -44,6 +44,7 @@ void Show(const eng::Ref<eng::Text>& t, const std::string& text) {
 void UIGameManager::Awake() {
   instance_ = this;
   eng::Time::SetTimeScale(1);
+  if (!runFlow) return;
   PlayerInfo* info = PlayerInfo::Instance();
   if (info->myData.isSoundOn) SoundOptions::SoundOn(false);
   else SoundOptions::SoundOff();
@@ -59,6 +60,7 @@ void UIGameManager::Awake() {
 }
 
 void UIGameManager::Start() {
+  if (!runFlow) return;
   FloorSetActive(false);
   SetScore(0);
   if (auto* bm = BuildingManager::Instance()) SetWaveNum(bm->BUILDINGLEVEL());  // it woke before the screen
@@ -110,7 +112,7 @@ void UIGameManager::TouchBlockOff() { isTouchBlock_ = false; Count("TouchBlockOf
 void UIGameManager::HitCharacter() {
   Count("HitCharacter");
   if (!invincible) characterHp -= 1;
-  AudioManager::Instance()->PlaySFX("player_hit");
+  if (auto* sfx = AudioManager::Current()) sfx->PlaySFX("player_hit");
   eng::StateDump::Event("heartLost", {{"hearts", characterHp}, {"invincible", invincible}});
   SetHeart();
   if (characterHp == 0) GameOverUI();  // the boss-wave continue offer joins with the end screens

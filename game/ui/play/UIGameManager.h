@@ -30,6 +30,10 @@ class UIGameManager : public eng::Behaviour {
   bool isWatchedOnemore = false;
   int getCoinTotal = 0;         // coins collected in this run
   bool invincible = false;      // whole-run tests: hits cost no heart
+  // The play scene's screen runs the flow (music and sound at creation, the start sequence that drops
+  // the hero in and starts the run). Off, the screen only keeps hearts, forwards and records: the
+  // bare screen that tests of the play parts stand beside.
+  bool runFlow = false;
   bool isTouchBlock() const { return isTouchBlock_; }
   void TouchBlockOn();
   void TouchBlockOff();
