@@ -11,7 +11,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/data/InventoryManager.h"
 #include "game/play/CameraFollow.h"
 #include "game/play/Character.h"
 #include "game/play/CharacterShield.h"
@@ -151,12 +150,7 @@ bool EquipSelectedWeapon(PlayerController* hero) {
   if (!hero) return false;
   WeaponBase* weapon = hero->myWeapon ? hero->myWeapon.get()
                                       : hero->gameObject()->GetComponentInChildren<WeaponBase>(true);
-  const InventoryManager* inventory = InventoryManager::Current();
-  if (!weapon || !inventory || !inventory->myData) return false;
-  const MyWeaponData* data = inventory->GetWeaponData(inventory->myData->selectWeaponKey);
-  if (!data) return false;
-  weapon->SetWeaponBaseData(*data);
-  return true;
+  return weapon && weapon->EquipSelected();
 }
 
 eng::GameObject* BuildCameraRig(eng::Transform* target, eng::Transform* parent) {

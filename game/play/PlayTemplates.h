@@ -41,8 +41,9 @@ eng::Template Get(std::string_view name);
 // the dust, spark and lightning templates. Without a weapon equipped MyDamage is 0.
 eng::GameObject* BuildHero(eng::Transform* parent = nullptr, const HeroLook& look = HeroLook::FromSave());
 
-// Puts the inventory's selected weapon in the hero's hand (WeaponBase::SetWeaponBaseData, which
-// also sets its picture). False when there is no hero, weapon or loaded inventory.
+// Puts the inventory's selected weapon in the hero's hand (WeaponBase::EquipSelected, which also
+// sets its picture). False when there is no hero, weapon or inventory. A weapon left without data
+// does this by itself when the scene starts.
 bool EquipSelectedWeapon(PlayerController* hero = nullptr);
 
 // The camera rig at (0, 3.4, −10) following `target` on physics steps (CameraFollow), with the

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/data/DataManager.h"
 #include "game/data/InventoryManager.h"
 #include "game/play/GameManager.h"
 #include "game/ui/play/UIGameManager.h"
@@ -25,6 +26,19 @@ void WeaponBase::Awake() {
   if (!spriteRenderer) spriteRenderer = gameObject()->GetComponentInChildren<eng::SpriteRenderer>(true);
 }
 
+void WeaponBase::Start() {
+  if (!equipped_) EquipSelected();
+}
+
+bool WeaponBase::EquipSelected() {
+  const InventoryManager* inventory = DataManager::Instance ? InventoryManager::Instance() : InventoryManager::Current();
+  if (!inventory || !inventory->myData) return false;
+  const MyWeaponData* data = inventory->GetWeaponData(inventory->myData->selectWeaponKey);
+  if (!data) return false;
+  SetWeaponBaseData(*data);
+  return true;
+}
+
 float WeaponBase::GaugeSizeFor(EObjectClass tier, float fallback) {
   switch (tier) {
     case EObjectClass::C: return 60;
@@ -37,6 +51,7 @@ float WeaponBase::GaugeSizeFor(EObjectClass tier, float fallback) {
 
 void WeaponBase::SetWeaponBaseData(const MyWeaponData& data) {
   weaponData = data;
+  equipped_ = true;
   if (spriteRenderer && !data.baseData.weaponSprite.empty())
     spriteRenderer->SetSprite(eng::SpriteAtlas::Main().Get(data.baseData.weaponSprite));
   const BigInteger d = data.Damage();

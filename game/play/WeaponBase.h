@@ -31,6 +31,12 @@ class WeaponBase : public eng::Behaviour {
   bool isCriticalMode() const { return isCriticalMode_; }
   bool IsDragonMode() const { return isDragonMode_; }
 
+  // Takes the inventory's selected weapon (SetWeaponBaseData). The inventory is created when the
+  // game's tables are loaded (DataManager); false when there is no inventory or no such weapon.
+  bool EquipSelected();
+  // Whether weapon data has been set (by SetWeaponBaseData).
+  bool IsEquipped() const { return equipped_; }
+
   // Shows the weapon's picture; MyDamage = D + D × B ÷ 100 (D the weapon's level damage, B the
   // inventory's summed bonus percent); the gauge size by tier.
   void SetWeaponBaseData(const MyWeaponData& data);
@@ -45,9 +51,12 @@ class WeaponBase : public eng::Behaviour {
 
  protected:
   void Awake() override;
+  // A weapon given no data by then takes the inventory's selected one.
+  void Start() override;
 
  private:
   BigInteger myDamage_;
   bool isCriticalMode_ = false;
   bool isDragonMode_ = false;
+  bool equipped_ = false;
 };

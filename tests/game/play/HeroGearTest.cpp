@@ -63,6 +63,18 @@ TEST_F(HeroGearTest, EquippingTheInventorysWeaponAddsTheBonusOfEveryOwnedWeapon)
   EXPECT_EQ(hero->myWeapon->spriteRenderer->sprite()->name, sword->baseData.weaponSprite);
 }
 
+TEST_F(HeroGearTest, AHeroWithoutAWeaponTakesTheInventorysOneWhenTheSceneStarts) {
+  eng::GameObject::Create("DataManager")->AddComponent<DataManager>(GameTables::Load());
+  Frames(1);
+  eng::GameObject* other = BuildHero(nullptr, HeroLook{});
+  WeaponBase* weapon = other->GetComponentInChildren<WeaponBase>();
+  EXPECT_FALSE(weapon->IsEquipped());
+  Frames(1);
+  ASSERT_TRUE(weapon->IsEquipped());
+  EXPECT_EQ(weapon->weaponData.baseData.weaponKey, EWeapon::SWORD_01);
+  EXPECT_GT(weapon->MyDamage(), 0);
+}
+
 TEST_F(HeroGearTest, PetDataSetsEachBonusAndALaterAbilityOfAKindWins) {
   hero->petGoldBonus = 0.9f;  // from an earlier pet: cleared
   PetData pet;
