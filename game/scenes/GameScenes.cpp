@@ -17,6 +17,7 @@
 #include "game/data/PlayerInfo.h"
 #include "game/data/SaveStateDump.h"
 #include "game/i18n/LanguageManager.h"
+#include "game/scenes/FxPreviewScene.h"
 #include "game/scenes/GameOptions.h"
 #include "game/scenes/PlayScene.h"
 
@@ -74,6 +75,7 @@ std::filesystem::path FindContentDir() {
 void RegisterAll() {
   eng::SceneManager::AddScene(kBoot, "Boot", BuildBoot);
   eng::SceneManager::AddScene(kPlay, "Play", PlayScene::Build);
+  eng::SceneManager::AddScene(kFxPreview, "FxPreview", FxPreviewScene::Build);
 }
 
 void Startup() {
