@@ -10,6 +10,7 @@
 #include "game/data/ContentError.h"
 #include "game/data/DataManager.h"
 #include "game/data/InventoryManager.h"
+#include "game/play/EffectPreview.h"
 #include "game/play/GameManagerd.h"
 #include "game/play/HeroRig.h"
 #include "tests/game/play/PlayFixture.h"
@@ -191,6 +192,23 @@ TEST_F(HeroGearTest, ThePreviewToolStepsThroughItsTemplatesAndWraps) {
   eng::GameObject* spawned = eng::GameObject::Find("Warning");
   ASSERT_NE(spawned, nullptr);
   EXPECT_EQ(spawned->transform()->position(), (eng::Vec3{-2, 1, 0}));
+}
+
+TEST_F(HeroGearTest, ThePreviewSceneListsEveryEffectAndStepsByKey) {
+  auto* d = BuildEffectPreview()->GetComponent<GameManagerd>();
+  Frames(1);
+  ASSERT_EQ(d->fx_prefabs.size(), 15u);
+  for (const PreviewTemplate& t : d->fx_prefabs) EXPECT_TRUE(t.make) << t.name;
+  EXPECT_EQ(d->text_fx_name->text(), "[1] hitSrc");
+  eng::Input::InjectKey("z", true);
+  Frames(1);
+  eng::Input::InjectKey("z", false);
+  Frames(1);
+  EXPECT_EQ(d->text_fx_name->text(), "[15] hitParticle03Src");
+  EXPECT_GT(eng::GameObject::Find("UI-arrow-left")->transform()->localScale().x, 1) << "the arrow was sent Go";
+  eng::Input::InjectKey("Space", true);
+  Frames(1);
+  EXPECT_NE(eng::GameObject::Find("Lightning2"), nullptr);
 }
 
 }  // namespace
