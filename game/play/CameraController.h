@@ -11,8 +11,8 @@ class Transform;
 
 class CameraController : public eng::Behaviour {
  public:
-  static constexpr float kSideOffset = 1;   // units to the right of the target
-  static constexpr float kDepth = -15;      // z of the camera
+  static constexpr float kSideOffset = 1;  // units to the right of the target
+  static constexpr float kDepth = -15;     // z of the camera
 
   eng::Ref<eng::Transform> target;  // what it follows
   float trackingSpeed = 2;          // blend rate; × 3 per second

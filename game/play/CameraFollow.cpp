@@ -45,7 +45,11 @@ eng::Sequence CameraFollow::StartFollow() {
     eng::Ref<CameraFollow> self = this;
     systemEngine_ = &eng::Engine::Get();
     systemId_ = systemEngine_->AddSystem(
-        eng::EPhase::PhysicsStep, [self] { if (self) self->FollowStep(); }, kAfterPhysicsOrder);
+        eng::EPhase::PhysicsStep,
+        [self] {
+          if (self) self->FollowStep();
+        },
+        kAfterPhysicsOrder);
   } else {
     StartSequence("EndOfFrameFollow", EndOfFrameFollow());
   }

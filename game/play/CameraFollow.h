@@ -19,11 +19,11 @@ class CameraFollow : public eng::Behaviour {
  public:
   static CameraFollow* Instance() { return instance_.get(); }
 
-  static constexpr float kMinBelow = 1;        // the target stays at least this far below the rig
-  static constexpr float kZoomSize = 7;        // orthographic size while zoomed for a jump
-  static constexpr float kNormalSize = 8;      // orthographic size otherwise
-  static constexpr float kZoomDrop = 1.5f;     // the rig sinks this much while zoomed
-  static constexpr float kZoomTime = 0.3f;     // seconds of the zoom in
+  static constexpr float kMinBelow = 1;          // the target stays at least this far below the rig
+  static constexpr float kZoomSize = 7;          // orthographic size while zoomed for a jump
+  static constexpr float kNormalSize = 8;        // orthographic size otherwise
+  static constexpr float kZoomDrop = 1.5f;       // the rig sinks this much while zoomed
+  static constexpr float kZoomTime = 0.3f;       // seconds of the zoom in
   static constexpr float kIdentityTime = 0.15f;  // seconds of the snap back
 
   // --- configured ---
@@ -31,11 +31,11 @@ class CameraFollow : public eng::Behaviour {
   bool isFixedUpdate = true;             // follow on physics steps (play scene) or at the end of each frame
 
   // --- run time ---
-  eng::Ref<eng::Camera> myCamera;  // first camera among the rig's children
-  eng::Vec3 offsetPos{};           // rig minus target, measured one frame after enabling
-  eng::Vec3 maxOffsetPos{};        // (0, 1, −10); only y is used
-  eng::Vec3 startPos{};            // rig position then; the rig never goes below its y
-  bool isPause = false;            // set by others to freeze the follower
+  eng::Ref<eng::Camera> myCamera;    // first camera among the rig's children
+  eng::Vec3 offsetPos{};             // rig minus target, measured one frame after enabling
+  eng::Vec3 maxOffsetPos{};          // (0, 1, −10); only y is used
+  eng::Vec3 startPos{};              // rig position then; the rig never goes below its y
+  bool isPause = false;              // set by others to freeze the follower
   bool isCameraFollowPause = false;  // set while zoomed for a jump
 
   // True once the offsets are measured and the follower runs.

@@ -143,5 +143,10 @@ void Character::OnCollisionEnter2D(const eng::Collision2D& collision) {
     rigidbody2D->SetGravityScale(collision.rigidbody->gravityScale());
   CancelInvoke(kVelocityInvoke);
   eng::Ref<Character> self = this;
-  Invoke(kVelocityInvoke, [self] { if (self) self->Velocity(); }, kVelocityResetDelay);
+  Invoke(
+      kVelocityInvoke,
+      [self] {
+        if (self) self->Velocity();
+      },
+      kVelocityResetDelay);
 }

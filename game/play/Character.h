@@ -20,17 +20,17 @@ class Transform;
 
 class Character : public eng::Behaviour {
  public:
-  static constexpr float kGroundY = -2.9f;         // the ground line the hero stands on
-  static constexpr float kBumpFallLimit = 15;      // falling faster than this, a building contact is ignored
-  static constexpr float kRideGravityMin = 0.4f;   // a bumped body heavier than this carries him down
+  static constexpr float kGroundY = -2.9f;            // the ground line the hero stands on
+  static constexpr float kBumpFallLimit = 15;         // falling faster than this, a building contact is ignored
+  static constexpr float kRideGravityMin = 0.4f;      // a bumped body heavier than this carries him down
   static constexpr float kVelocityResetDelay = 0.7f;  // seconds before a ride's gravity returns to normal
-  static constexpr float kMass = 169.6f;           // body mass: impulse 1500 lifts him about 4 units
+  static constexpr float kMass = 169.6f;              // body mass: impulse 1500 lifts him about 4 units
 
   // --- configured ---
-  float limitVelocity = 5;      // fastest allowed fall speed (the start sequence raises it to 30)
-  float jumpForcePower = 1500;  // upward impulse of a jump
-  float downForcePower = 500;   // downward impulse after a shield bounce
-  eng::Template jumpParticleSrc;         // dust at take-off and landing
+  float limitVelocity = 5;                // fastest allowed fall speed (the start sequence raises it to 30)
+  float jumpForcePower = 1500;            // upward impulse of a jump
+  float downForcePower = 500;             // downward impulse after a shield bounce
+  eng::Template jumpParticleSrc;          // dust at take-off and landing
   bool randingFirstTimeDontSound = true;  // the scene's first landing plays no sound
 
   // --- components (found when created) ---
@@ -46,14 +46,14 @@ class Character : public eng::Behaviour {
   bool isJump() const { return isJump_; }
   bool isShield() const { return isShield_; }
 
-  void Attack();      // trigger "Attack" and "player_weapon1" or "player_weapon2"
-  void JumpReady();   // on the ground: bool "JumpReady" and the camera zoom
-  void Jump();        // see the jump steps in Character.cpp
-  void InAir();       // marks him airborne without an impulse (drop-ins, stage changes, skills)
+  void Attack();     // trigger "Attack" and "player_weapon1" or "player_weapon2"
+  void JumpReady();  // on the ground: bool "JumpReady" and the camera zoom
+  void Jump();       // see the jump steps in Character.cpp
+  void InAir();      // marks him airborne without an impulse (drop-ins, stage changes, skills)
   void ShieldOn();
   void ShieldOff();
-  void DownBounce();  // shield bounce: isShieldSuccess, velocity zero, impulse down × downForcePower
-  void Velocity();    // cancels a pending reset and sets the gravity scale back to 1
+  void DownBounce();      // shield bounce: isShieldSuccess, velocity zero, impulse down × downForcePower
+  void Velocity();        // cancels a pending reset and sets the gravity scale back to 1
   void CharacterDance();  // plays "Dance" (stage clear)
   // Ground landing test and the fall clamp; run from FixedUpdate, public for the scene tests.
   void BodyStep();

@@ -16,10 +16,21 @@
 
 namespace {
 
-constexpr std::string_view kFields[] = {
-    "hitSrc", "fireHitSrc", "criticalHitSrc", "skillActiveSrc", "skillActiveDustSrc", "skillActiveRedSrc",
-    "skillActiveRedDustSrc", "shieldBounceEffectSrc", "warningObj", "floorDustLeftParticleObjSrc",
-    "floorDustRightParticleObjSrc", "jumpParticleSrc", "hitParticle01Src", "hitParticle02Src", "hitParticle03Src"};
+constexpr std::string_view kFields[] = {"hitSrc",
+                                        "fireHitSrc",
+                                        "criticalHitSrc",
+                                        "skillActiveSrc",
+                                        "skillActiveDustSrc",
+                                        "skillActiveRedSrc",
+                                        "skillActiveRedDustSrc",
+                                        "shieldBounceEffectSrc",
+                                        "warningObj",
+                                        "floorDustLeftParticleObjSrc",
+                                        "floorDustRightParticleObjSrc",
+                                        "jumpParticleSrc",
+                                        "hitParticle01Src",
+                                        "hitParticle02Src",
+                                        "hitParticle03Src"};
 
 // An arrow answers "Go" with a short punch of its scale.
 class PreviewArrow : public eng::Behaviour, public IPreviewMessageReceiver {

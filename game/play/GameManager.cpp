@@ -11,8 +11,8 @@
 #include "engine/tween/SpriteTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/buildings/BuildingManager.h"
-#include "game/play/PlayerController.h"
 #include "game/play/PlaySfx.h"
+#include "game/play/PlayerController.h"
 #include "game/ui/play/UIGameManager.h"
 
 namespace {

@@ -55,9 +55,9 @@ class GameManager : public eng::Behaviour {
   eng::Ref<eng::ParticleSystem> tempRedGlowParticle;
 
   // --- run state ---
-  int score = 0;                 // target score; only grows
-  bool isGameOver = false;       // set once by the play screen; every hero action checks it
-  float SkillOverWaitTime = 0;   // length of the backdrop's last step; each skill sets it first
+  int score = 0;                           // target score; only grows
+  bool isGameOver = false;                 // set once by the play screen; every hero action checks it
+  float SkillOverWaitTime = 0;             // length of the backdrop's last step; each skill sets it first
   std::function<void()> skillBgOffAction;  // the skill body run from the backdrop
   eng::SequenceHandle skillCoroutine{};    // the running backdrop
 
@@ -67,8 +67,8 @@ class GameManager : public eng::Behaviour {
   bool IsGameStart() const { return isGameStart_; }
 
   // Run control.
-  void GameStart();   // IsGameStart, then BuildingManager::SpawnStart()
-  bool GamePause();   // toggles the pause (time scale 0 / 1); the new IsPaused
+  void GameStart();  // IsGameStart, then BuildingManager::SpawnStart()
+  bool GamePause();  // toggles the pause (time scale 0 / 1); the new IsPaused
   void AddScore(int addScore);
   void AddCombo();
   void ResetCombo();

@@ -31,7 +31,7 @@ struct PreviewTemplate {
 
 class GameManagerd : public eng::Behaviour {
  public:
-  eng::Ref<eng::Text> text_fx_name;     // the label
+  eng::Ref<eng::Text> text_fx_name;  // the label
   std::vector<PreviewTemplate> fx_prefabs;
   int index_fx = 0;
 

@@ -1,7 +1,6 @@
 #include "game/play/HeroRig.h"
 
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
@@ -43,12 +42,18 @@ HeroLook HeroLook::FromSave() {
 
 std::string HeroLook::SpriteFor(const std::string& part) const {
   switch (SlotOf(part)) {
-    case ESlot::Head: return "costume/head/" + std::string(ToString(head)) + "/head";
-    case ESlot::Hat: return hat == ECostumeHat::NONE ? "" : "costume/hat/" + std::string(ToString(hat)) + "/hat";
-    case ESlot::Shield: return "costume/shield/" + std::string(ToString(shield)) + "/shield";
-    case ESlot::Weapon: return weaponSprite;
-    case ESlot::Pants: return "costume/pants/" + std::string(ToString(pants)) + "/" + part;
-    case ESlot::Clothes: return "costume/clothes/" + std::string(ToString(clothes)) + "/" + part;
+    case ESlot::Head:
+      return "costume/head/" + std::string(ToString(head)) + "/head";
+    case ESlot::Hat:
+      return hat == ECostumeHat::NONE ? "" : "costume/hat/" + std::string(ToString(hat)) + "/hat";
+    case ESlot::Shield:
+      return "costume/shield/" + std::string(ToString(shield)) + "/shield";
+    case ESlot::Weapon:
+      return weaponSprite;
+    case ESlot::Pants:
+      return "costume/pants/" + std::string(ToString(pants)) + "/" + part;
+    case ESlot::Clothes:
+      return "costume/clothes/" + std::string(ToString(clothes)) + "/" + part;
   }
   return {};
 }

@@ -42,7 +42,7 @@ struct HeroRigPart {
 
 class HeroRig {
  public:
-  float height = 1.6f;  // the hero's height in units
+  float height = 1.6f;             // the hero's height in units
   std::vector<HeroRigPart> parts;  // parents before children
 
   // Reads a rig file; throws ContentError naming the file and entry when it is broken.

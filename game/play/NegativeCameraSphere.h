@@ -17,12 +17,12 @@ class NegativeCameraSphere : public eng::Behaviour {
  public:
   eng::Ref<eng::GameObject> firstSphere;
   eng::Ref<eng::GameObject> secondSphere;
-  float targetSize = 1;            // uniform scale both spheres grow to
-  float durationTime = 0;          // seconds of the first stage's growth
-  float secondDurationTime = 0;    // seconds of the second stage's growth
-  float delayTime = 0;             // before the first sphere shows
-  float secondDelayTime = 0;       // before the second sphere shows
-  bool isRealtime = false;         // waits and growth on real time instead of game time
+  float targetSize = 1;          // uniform scale both spheres grow to
+  float durationTime = 0;        // seconds of the first stage's growth
+  float secondDurationTime = 0;  // seconds of the second stage's growth
+  float delayTime = 0;           // before the first sphere shows
+  float secondDelayTime = 0;     // before the second sphere shows
+  bool isRealtime = false;       // waits and growth on real time instead of game time
   std::function<void()> onCompleted;
 
   NegativeCameraSphere& SetUpdate(bool isBool);

@@ -125,8 +125,14 @@ eng::GameObject* Spark(const char* name, const std::string& frames, eng::Color t
                        int flecks) {
   eng::GameObject* g = OneShot(name, 0.7f);
   AddFlipbook(g, {name, Frames(frames, 4), length, 0.8f, 1.3f, 1, 0.2f}, tint, 20);
-  AddBurst(g, {.sprites = {"fx/particle/spark"}, .count = flecks, .speed = {3, 7}, .lifetime = {0.2f, 0.45f},
-               .size = {0.15f, 0.35f}, .color = fleck, .color2 = eng::Color::White(), .gravity = 0.6f});
+  AddBurst(g, {.sprites = {"fx/particle/spark"},
+               .count = flecks,
+               .speed = {3, 7},
+               .lifetime = {0.2f, 0.45f},
+               .size = {0.15f, 0.35f},
+               .color = fleck,
+               .color2 = eng::Color::White(),
+               .gravity = 0.6f});
   return g;
 }
 
@@ -138,8 +144,14 @@ eng::GameObject* HitSpark() { return Spark("HitSpark", "fx/spark", eng::Color::W
 eng::GameObject* FireHitSpark() { return Spark("FireHitSpark", "fx/spark_red", eng::Color::White(), kFire, 0.2f, 9); }
 eng::GameObject* CriticalHitSpark() {
   eng::GameObject* g = Spark("CriticalHitSpark", "fx/spark", kGold, kGold, 0.24f, 12);
-  AddBurst(g, {.sprites = {"fx/particle/star"}, .count = 5, .speed = {2, 4}, .lifetime = {0.3f, 0.6f},
-               .size = {0.2f, 0.35f}, .color = kGold, .color2 = eng::Color::White()},
+  AddBurst(g,
+           {.sprites = {"fx/particle/star"},
+            .count = 5,
+            .speed = {2, 4},
+            .lifetime = {0.3f, 0.6f},
+            .size = {0.2f, 0.35f},
+            .color = kGold,
+            .color2 = eng::Color::White()},
            "Stars");
   return g;
 }
@@ -147,20 +159,34 @@ eng::GameObject* CriticalHitSpark() {
 static eng::GameObject* SkillActive(const char* name, const char* sprite, eng::Color tint) {
   eng::GameObject* g = OneShot(name, 1.2f);
   AddFlipbook(g, {name, {sprite}, 0.6f, 0.3f, 2.4f, 1, 0}, tint, 30, true);
-  AddBurst(g, {.sprites = {"fx/particle/glow"}, .count = 16, .speed = {3, 6}, .lifetime = {0.3f, 0.6f},
-               .size = {0.3f, 0.6f}, .color = tint, .color2 = eng::Color::White(), .unscaled = true, .order = 31});
+  AddBurst(g, {.sprites = {"fx/particle/glow"},
+               .count = 16,
+               .speed = {3, 6},
+               .lifetime = {0.3f, 0.6f},
+               .size = {0.3f, 0.6f},
+               .color = tint,
+               .color2 = eng::Color::White(),
+               .unscaled = true,
+               .order = 31});
   return g;
 }
 
-eng::GameObject* SkillActiveBlue() { return SkillActive("SkillActiveBlue", "fx/skill_burst/blue", eng::Color::White()); }
+eng::GameObject* SkillActiveBlue() {
+  return SkillActive("SkillActiveBlue", "fx/skill_burst/blue", eng::Color::White());
+}
 eng::GameObject* SkillActiveRed() { return SkillActive("SkillActiveRed", "fx/skill_burst/red", eng::Color::White()); }
 
 static eng::GameObject* SkillDust(const char* name, eng::Color tint) {
   eng::GameObject* g = OneShot(name, 2);
-  eng::ParticleSystem* ps =
-      AddBurst(g, {.sprites = {"fx/particle/glow", "fx/particle/circle"}, .count = 40, .speed = {0.5f, 2},
-                   .lifetime = {0.6f, 1.2f}, .size = {0.1f, 0.3f}, .color = tint, .color2 = eng::Color::White(),
-                   .unscaled = true, .order = 29});
+  eng::ParticleSystem* ps = AddBurst(g, {.sprites = {"fx/particle/glow", "fx/particle/circle"},
+                                         .count = 40,
+                                         .speed = {0.5f, 2},
+                                         .lifetime = {0.6f, 1.2f},
+                                         .size = {0.1f, 0.3f},
+                                         .color = tint,
+                                         .color2 = eng::Color::White(),
+                                         .unscaled = true,
+                                         .order = 29});
   ps->shape = eng::EParticleShape::Box;
   ps->boxSize = {9, 16};
   return g;
@@ -172,8 +198,13 @@ eng::GameObject* SkillDustRed() { return SkillDust("SkillDustRed", kRed); }
 eng::GameObject* ShieldFlash() {
   eng::GameObject* g = OneShot("ShieldFlash", 0.6f);
   AddFlipbook(g, {"ShieldFlash", Frames("fx/shield_flash", 2), 0.25f, 0.8f, 1.6f, 1, 0}, eng::Color::White(), 25);
-  AddBurst(g, {.sprites = {"fx/particle/star", "fx/particle/spark"}, .count = 10, .speed = {3, 6},
-               .lifetime = {0.2f, 0.4f}, .size = {0.2f, 0.4f}, .color = kBlue, .color2 = eng::Color::White(),
+  AddBurst(g, {.sprites = {"fx/particle/star", "fx/particle/spark"},
+               .count = 10,
+               .speed = {3, 6},
+               .lifetime = {0.2f, 0.4f},
+               .size = {0.2f, 0.4f},
+               .color = kBlue,
+               .color2 = eng::Color::White(),
                .cone = 70});
   return g;
 }
@@ -186,9 +217,17 @@ eng::GameObject* Warning() {
 
 static eng::GameObject* Dust(const char* name, float turn) {
   eng::GameObject* g = OneShot(name, 1.2f);
-  AddBurst(g, {.sprites = {"fx/particle/dust"}, .count = 9, .speed = {2, 5}, .lifetime = {0.4f, 0.8f},
-               .size = {0.4f, 0.9f}, .color = kDust, .color2 = eng::Color::White(), .gravity = -0.05f,
-               .cone = 25, .radius = 0.4f, .rotation = turn});
+  AddBurst(g, {.sprites = {"fx/particle/dust"},
+               .count = 9,
+               .speed = {2, 5},
+               .lifetime = {0.4f, 0.8f},
+               .size = {0.4f, 0.9f},
+               .color = kDust,
+               .color2 = eng::Color::White(),
+               .gravity = -0.05f,
+               .cone = 25,
+               .radius = 0.4f,
+               .rotation = turn});
   return g;
 }
 
@@ -198,8 +237,14 @@ eng::GameObject* DustRight() { return Dust("DustRight", -75); }
 eng::GameObject* JumpDust() {
   eng::GameObject* g = OneShot("JumpDust", 0.8f);
   for (float turn : {80.f, -80.f})
-    AddBurst(g, {.sprites = {"fx/particle/dust"}, .count = 4, .speed = {1, 2.5f}, .lifetime = {0.25f, 0.45f},
-                 .size = {0.2f, 0.4f}, .color = kDust, .color2 = eng::Color::White(), .cone = 20,
+    AddBurst(g, {.sprites = {"fx/particle/dust"},
+                 .count = 4,
+                 .speed = {1, 2.5f},
+                 .lifetime = {0.25f, 0.45f},
+                 .size = {0.2f, 0.4f},
+                 .color = kDust,
+                 .color2 = eng::Color::White(),
+                 .cone = 20,
                  .rotation = turn});
   return g;
 }
@@ -224,20 +269,39 @@ static eng::ParticleSystem* Emitter(eng::Transform* parent, const char* name, co
 
 eng::ParticleSystem* CoinEmitter(eng::Transform* parent) {
   return Emitter(parent, "CoinEffect",
-                 {.sprites = {"fx/particle/coin"}, .count = 0, .speed = {3, 6}, .lifetime = {0.5f, 0.8f},
-                  .size = {0.35f, 0.5f}, .gravity = 1.2f, .cone = 40, .order = 40});
+                 {.sprites = {"fx/particle/coin"},
+                  .count = 0,
+                  .speed = {3, 6},
+                  .lifetime = {0.5f, 0.8f},
+                  .size = {0.35f, 0.5f},
+                  .gravity = 1.2f,
+                  .cone = 40,
+                  .order = 40});
 }
 
 eng::ParticleSystem* DiamondEmitter(eng::Transform* parent) {
   return Emitter(parent, "DiamondEffect",
-                 {.sprites = {"fx/particle/diamond"}, .count = 0, .speed = {3, 7}, .lifetime = {0.6f, 1},
-                  .size = {0.35f, 0.55f}, .gravity = 1, .cone = 50, .order = 41});
+                 {.sprites = {"fx/particle/diamond"},
+                  .count = 0,
+                  .speed = {3, 7},
+                  .lifetime = {0.6f, 1},
+                  .size = {0.35f, 0.55f},
+                  .gravity = 1,
+                  .cone = 50,
+                  .order = 41});
 }
 
 eng::ParticleSystem* RedGlowEmitter(eng::Transform* parent) {
   return Emitter(parent, "RedGlow",
-                 {.sprites = {"fx/particle/glow"}, .count = 0, .speed = {2, 6}, .lifetime = {0.3f, 0.7f},
-                  .size = {0.3f, 0.8f}, .color = kRed, .color2 = kFire, .unscaled = true, .order = 42});
+                 {.sprites = {"fx/particle/glow"},
+                  .count = 0,
+                  .speed = {2, 6},
+                  .lifetime = {0.3f, 0.7f},
+                  .size = {0.3f, 0.8f},
+                  .color = kRed,
+                  .color2 = kFire,
+                  .unscaled = true,
+                  .order = 42});
 }
 
 }  // namespace PlayEffects

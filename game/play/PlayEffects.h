@@ -18,11 +18,11 @@ eng::GameObject* SkillActiveBlue();   // activation ring at the hero (buff skill
 eng::GameObject* SkillActiveRed();    // activation ring at the hero (one-punch, spell)
 eng::GameObject* SkillDustBlue();     // full-screen motes while the skill backdrop runs
 eng::GameObject* SkillDustRed();
-eng::GameObject* ShieldFlash();       // where a shield bounce meets the building
-eng::GameObject* Warning();           // marker ahead of a boss attack
-eng::GameObject* DustLeft();          // ground dust thrown left by a landing building
+eng::GameObject* ShieldFlash();  // where a shield bounce meets the building
+eng::GameObject* Warning();      // marker ahead of a boss attack
+eng::GameObject* DustLeft();     // ground dust thrown left by a landing building
 eng::GameObject* DustRight();
-eng::GameObject* JumpDust();          // small puff at the hero's feet
+eng::GameObject* JumpDust();              // small puff at the hero's feet
 eng::GameObject* Lightning(int variant);  // critical-mode lightning, variants 0…2
 
 // Persistent burst emitters (Emit on demand) created under `parent`.

@@ -24,9 +24,9 @@
 namespace {
 
 constexpr const char* kPrefix = "play/";
-constexpr float kViewWidth = 9.2f;    // a little wider and taller than the 9 × 16 view
+constexpr float kViewWidth = 9.2f;  // a little wider and taller than the 9 × 16 view
 constexpr float kViewHeight = 16.4f;
-constexpr int kSolidPixels = 4;       // the full-screen sprites are stretched from this many pixels
+constexpr int kSolidPixels = 4;  // the full-screen sprites are stretched from this many pixels
 
 struct Entry {
   const char* field;
@@ -69,7 +69,7 @@ eng::GameObject* Screen(const char* name, eng::Transform* camera, eng::Color col
 eng::GameObject* MakeHero(HeroLook look) {
   eng::GameObject* root = eng::GameObject::Create("Character");
   auto* body = root->AddComponent<eng::Rigidbody2D>();
-  body->SetMass(PlayTemplates::kHeroMass);
+  body->SetMass(Character::kMass);
   body->SetFreezeRotation(true);
   body->SetBodyType(eng::ERigidbodyType2D::Kinematic);
   auto* box = root->AddComponent<eng::BoxCollider2D>(eng::Vec2{PlayTemplates::kHeroWidth, PlayTemplates::kHeroHeight});
@@ -148,8 +148,8 @@ eng::GameObject* BuildHero(eng::Transform* parent, const HeroLook& look) {
 bool EquipSelectedWeapon(PlayerController* hero) {
   if (!hero) hero = PlayerController::Instance();
   if (!hero) return false;
-  WeaponBase* weapon = hero->myWeapon ? hero->myWeapon.get()
-                                      : hero->gameObject()->GetComponentInChildren<WeaponBase>(true);
+  WeaponBase* weapon =
+      hero->myWeapon ? hero->myWeapon.get() : hero->gameObject()->GetComponentInChildren<WeaponBase>(true);
   return weapon && weapon->EquipSelected();
 }
 

@@ -18,10 +18,9 @@ class Transform;
 class PlayerController;
 
 namespace PlayTemplates {
-inline constexpr float kRigStartY = 3.4f;   // camera rig height: the view spans −4.6 … 11.4
-inline constexpr float kRigZ = -10;         // the camera sits in front of the sprites
-inline constexpr float kHeroMass = 169.6f;  // a jump impulse of 1500 lifts him about 4 units
-inline constexpr float kHeroWidth = 0.9f;   // the body's box (units)
+inline constexpr float kRigStartY = 3.4f;  // camera rig height: the view spans −4.6 … 11.4
+inline constexpr float kRigZ = -10;        // the camera sits in front of the sprites
+inline constexpr float kHeroWidth = 0.9f;  // the body's box (units)
 inline constexpr float kHeroHeight = 1.5f;
 
 // The effect templates, registered with eng::TemplateRegistry under "play/<field>" (the field of

@@ -199,7 +199,9 @@ void PlayerController::PositionMove() {
   PlaySfx("player_move");
   eng::Ref<PlayerController> self = this;
   eng::Tweens::MoveX(transform(), static_cast<float>(positionIndex) * kLaneWidth - kLaneWidth, kMoveTime)
-      .OnComplete([self] { if (self) self->GhostOff(); });
+      .OnComplete([self] {
+        if (self) self->GhostOff();
+      });
 }
 
 void PlayerController::SetLane(int index) {
@@ -215,8 +217,8 @@ void PlayerController::SetLane(int index) {
 
 void PlayerController::AttackFloorRayCast(double damageRatio, float rangeRatio) {
   const eng::Vec3 pos = transform()->position();
-  const auto hits = eng::Physics2D::RaycastAll({pos.x, pos.y - kRayStartDown}, {0, 1}, attackRange * rangeRatio,
-                                               floorLayerMask);
+  const auto hits =
+      eng::Physics2D::RaycastAll({pos.x, pos.y - kRayStartDown}, {0, 1}, attackRange * rangeRatio, floorLayerMask);
   const bool critical = myWeapon && myWeapon->isCriticalMode();
   const bool dragon = myWeapon && myWeapon->IsDragonMode();
   if (!hits.empty() && critical) {
@@ -288,8 +290,7 @@ eng::Sequence PlayerController::ShieldCheck() {
     const eng::RaycastHit2D hit =
         eng::Physics2D::Raycast({pos.x, pos.y - kRayStartDown}, {0, 1}, kShieldReach, floorLayerMask);
     if (!hit) continue;
-    if (Building* building = hit.collider->gameObject()->GetComponentInParent<Building>())
-      building->BounceBuilding(1);
+    if (Building* building = hit.collider->gameObject()->GetComponentInParent<Building>()) building->BounceBuilding(1);
     inShieldCheck_ = true;
     if (character) character->DownBounce();
     ShieldOff();
@@ -331,12 +332,23 @@ void PlayerController::SetPetData(const PetData& data) {
   for (std::size_t i = 0; i < data.petAbilitys.size(); ++i) {
     const float value = i < data.petAbilityValues.size() ? data.petAbilityValues[i] : 0;
     switch (data.petAbilitys[i]) {
-      case EPetAbility::ATTACKPOWER: petAttackPowerPercent = value; break;
-      case EPetAbility::SHIELDCOOLTIME: petShieldCoolTime = value; break;
-      case EPetAbility::CRITICAL: petCriticalPercent = value; break;
-      case EPetAbility::GOLDBONUS: petGoldBonus = value; break;
-      case EPetAbility::BONUSHEART: petBonusHeart = 1; break;
-      default: break;
+      case EPetAbility::ATTACKPOWER:
+        petAttackPowerPercent = value;
+        break;
+      case EPetAbility::SHIELDCOOLTIME:
+        petShieldCoolTime = value;
+        break;
+      case EPetAbility::CRITICAL:
+        petCriticalPercent = value;
+        break;
+      case EPetAbility::GOLDBONUS:
+        petGoldBonus = value;
+        break;
+      case EPetAbility::BONUSHEART:
+        petBonusHeart = 1;
+        break;
+      default:
+        break;
     }
   }
 }

@@ -35,24 +35,24 @@ class PlayerController : public eng::Behaviour {
  public:
   static PlayerController* Instance() { return instance_.get(); }
 
-  static constexpr float kLaneWidth = 2.8f;      // x = positionIndex × kLaneWidth − kLaneWidth
-  static constexpr float kMoveTime = 0.15f;      // seconds of a lane change
-  static constexpr float kRayStartDown = 0.5f;   // attack and shield rays start this far below his position
-  static constexpr float kShieldReach = 2.4f;    // length of the shield's ray
-  static constexpr float kFlashTime = 1.3f;      // CharacterFlash length (real seconds)
-  static constexpr float kBlinkHalf = 0.5f;      // CharacterBlink: seconds per fade direction
-  static constexpr float kSlashDelay = 0.05f;    // SlideJumpSkill: delay before the slash appears
-  static constexpr float kSlashUp = 1.8f;        // the slash starts this far above him
-  static constexpr int kSlashPower = 8;          // the slash's hit points in units of MyDamage
+  static constexpr float kLaneWidth = 2.8f;     // x = positionIndex × kLaneWidth − kLaneWidth
+  static constexpr float kMoveTime = 0.15f;     // seconds of a lane change
+  static constexpr float kRayStartDown = 0.5f;  // attack and shield rays start this far below his position
+  static constexpr float kShieldReach = 2.4f;   // length of the shield's ray
+  static constexpr float kFlashTime = 1.3f;     // CharacterFlash length (real seconds)
+  static constexpr float kBlinkHalf = 0.5f;     // CharacterBlink: seconds per fade direction
+  static constexpr float kSlashDelay = 0.05f;   // SlideJumpSkill: delay before the slash appears
+  static constexpr float kSlashUp = 1.8f;       // the slash starts this far above him
+  static constexpr int kSlashPower = 8;         // the slash's hit points in units of MyDamage
 
   // --- configured ---
-  float attackRange = 4.8f;     // reach of an attack, upwards
-  float shieldCoolTime = 1.3f;  // seconds before the pet bonus
-  int jumpMaxGauge = 3;         // jumps that fill the jump gauge
-  std::vector<std::shared_ptr<eng::Material>> ghostMaterials;  // materials given to every trail
+  float attackRange = 4.8f;                                            // reach of an attack, upwards
+  float shieldCoolTime = 1.3f;                                         // seconds before the pet bonus
+  int jumpMaxGauge = 3;                                                // jumps that fill the jump gauge
+  std::vector<std::shared_ptr<eng::Material>> ghostMaterials;          // materials given to every trail
   eng::Template hitParticle01Src, hitParticle02Src, hitParticle03Src;  // critical-mode lightning
-  eng::Ref<eng::GameObject> lightningPaGicPaGicObj;  // crackling overlay while he blinks
-  eng::Ref<eng::ParticleSystem> spearChangeParticle;  // shown during the gigantic skill
+  eng::Ref<eng::GameObject> lightningPaGicPaGicObj;                    // crackling overlay while he blinks
+  eng::Ref<eng::ParticleSystem> spearChangeParticle;                   // shown during the gigantic skill
   eng::Template skillEffectSrc;  // the jump-gauge slash (carries a SkillSlash when that lands)
 
   // --- run time ---
@@ -60,12 +60,12 @@ class PlayerController : public eng::Behaviour {
   eng::Ref<Character> character;
   eng::Ref<WeaponBase> myWeapon;
   eng::Ref<ShieldBase> myShield;
-  int positionIndex = 1;        // lane 0, 1 or 2
-  int floorLayerMask = 0;       // mask of the layer "Floor"
-  float shieldCoolTotaltime = 0;  // seconds since the shield was last lowered
-  bool isShieldBlock = false;   // cooling down: cannot be raised
-  bool isShielding = false;     // the bounce check is running
-  int jumpGauge = 0;            // jumps since the last slash
+  int positionIndex = 1;                                       // lane 0, 1 or 2
+  int floorLayerMask = 0;                                      // mask of the layer "Floor"
+  float shieldCoolTotaltime = 0;                               // seconds since the shield was last lowered
+  bool isShieldBlock = false;                                  // cooling down: cannot be raised
+  bool isShielding = false;                                    // the bounce check is running
+  int jumpGauge = 0;                                           // jumps since the last slash
   std::vector<eng::Ref<eng::SpriteRenderer>> spriteRenderers;  // every sprite renderer of the hero
   std::vector<eng::Ref<eng::Trail>> ghostSpritesList;          // one trail per sprite renderer
 

@@ -31,7 +31,8 @@ void WeaponBase::Start() {
 }
 
 bool WeaponBase::EquipSelected() {
-  const InventoryManager* inventory = DataManager::Instance ? InventoryManager::Instance() : InventoryManager::Current();
+  const InventoryManager* inventory =
+      DataManager::Instance ? InventoryManager::Instance() : InventoryManager::Current();
   if (!inventory || !inventory->myData) return false;
   const MyWeaponData* data = inventory->GetWeaponData(inventory->myData->selectWeaponKey);
   if (!data) return false;
@@ -41,11 +42,16 @@ bool WeaponBase::EquipSelected() {
 
 float WeaponBase::GaugeSizeFor(EObjectClass tier, float fallback) {
   switch (tier) {
-    case EObjectClass::C: return 60;
-    case EObjectClass::B: return 50;
-    case EObjectClass::A: return 40;
-    case EObjectClass::S: return 30;
-    default: return fallback;
+    case EObjectClass::C:
+      return 60;
+    case EObjectClass::B:
+      return 50;
+    case EObjectClass::A:
+      return 40;
+    case EObjectClass::S:
+      return 30;
+    default:
+      return fallback;
   }
 }
 

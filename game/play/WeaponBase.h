@@ -23,8 +23,8 @@ class WeaponBase : public eng::Behaviour {
   // --- run time ---
   MyWeaponData weaponData;
   eng::Ref<eng::SpriteRenderer> spriteRenderer;  // shows the weapon's picture
-  float skillGaugeNow = 0;    // 0…skillGauge
-  bool skillGaugeStop = false;  // while true the gauge does not fill
+  float skillGaugeNow = 0;                       // 0…skillGauge
+  bool skillGaugeStop = false;                   // while true the gauge does not fill
 
   const BigInteger& MyDamage() const { return myDamage_; }
   void SetMyDamage(const BigInteger& d) { myDamage_ = d; }

@@ -14,13 +14,16 @@ class CameraTest : public PlayTest {
   void MakeRig(bool fixed) {
     target = eng::GameObject::Create("Target");
     target->transform()->SetPosition({0, kGround, 0});
-    probe = eng::Instantiate([this, fixed] {
-      eng::GameObject* g = eng::GameObject::Create("ProbeRig");
-      auto* f = g->AddComponent<CameraFollow>();
-      f->targetTrans = target->transform();
-      f->isFixedUpdate = fixed;
-      return g;
-    }, eng::Vec3{0, 3.4f, -10}, 0)->GetComponent<CameraFollow>();
+    probe = eng::Instantiate(
+                [this, fixed] {
+                  eng::GameObject* g = eng::GameObject::Create("ProbeRig");
+                  auto* f = g->AddComponent<CameraFollow>();
+                  f->targetTrans = target->transform();
+                  f->isFixedUpdate = fixed;
+                  return g;
+                },
+                eng::Vec3{0, 3.4f, -10}, 0)
+                ->GetComponent<CameraFollow>();
     Frames(2);
   }
   float RigY() const { return probe->transform()->position().y; }
@@ -70,11 +73,14 @@ TEST_F(CameraTest, TheEndOfFrameFollowerKeepsTheWholeOffsetEvenWhenPaused) {
 TEST_F(CameraTest, TheOffsetsAreMeasuredOneFrameAfterTheRigIsEnabled) {
   target = eng::GameObject::Create("Target");
   target->transform()->SetPosition({0, kGround, 0});
-  auto* f = eng::Instantiate([this] {
-    eng::GameObject* g = eng::GameObject::Create("ProbeRig");
-    g->AddComponent<CameraFollow>()->targetTrans = target->transform();
-    return g;
-  }, eng::Vec3{0, 3.4f, -10}, 0)->GetComponent<CameraFollow>();
+  auto* f = eng::Instantiate(
+                [this] {
+                  eng::GameObject* g = eng::GameObject::Create("ProbeRig");
+                  g->AddComponent<CameraFollow>()->targetTrans = target->transform();
+                  return g;
+                },
+                eng::Vec3{0, 3.4f, -10}, 0)
+                ->GetComponent<CameraFollow>();
   EXPECT_FALSE(f->IsFollowing());
   target->transform()->SetPosition({0, -1.9f, 0});  // moved before the measurement
   Frames(1);

@@ -28,8 +28,11 @@ TEST_F(HeroGearTest, TheGaugeSizeFollowsTheTierAndNobleKeepsItsOwn) {
     EObjectClass tier;
     float gauge;
   };
-  const Case cases[] = {{EObjectClass::C, 60}, {EObjectClass::B, 50}, {EObjectClass::A, 40},
-                        {EObjectClass::S, 30}, {EObjectClass::NOBLE, 45}};
+  const Case cases[] = {{EObjectClass::C, 60},
+                        {EObjectClass::B, 50},
+                        {EObjectClass::A, 40},
+                        {EObjectClass::S, 30},
+                        {EObjectClass::NOBLE, 45}};
   for (const Case& c : cases) {
     SCOPED_TRACE(ToString(c.tier));
     WeaponBase* w = hero->myWeapon.get();

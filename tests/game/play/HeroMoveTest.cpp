@@ -121,8 +121,10 @@ TEST_F(HeroMoveTest, LaneBlockingFollowsTheNearestBuildingAndItsLane) {
     float y;
     bool blocked;
   };
-  const Case cases[] = {{EFloorAnchor::Mid, -1.0f, true},  {EFloorAnchor::ALL, -0.95f, true},
-                        {EFloorAnchor::Left, -1.0f, false}, {EFloorAnchor::Mid, -0.5f, false}};
+  const Case cases[] = {{EFloorAnchor::Mid, -1.0f, true},
+                        {EFloorAnchor::ALL, -0.95f, true},
+                        {EFloorAnchor::Left, -1.0f, false},
+                        {EFloorAnchor::Mid, -0.5f, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << ToString(c.anchor) << " at " << c.y);
     Building* b = SpawnBuilding(c.y, {.floors = 3, .anchor = c.anchor});
