@@ -88,11 +88,13 @@ TEST_F(BuildingContentTest, EveryThemeTemplateBuildsAFallingBuildingOfFloorsTheH
 }
 
 TEST_F(BuildingContentTest, EveryPictureTheContentNamesIsInTheAtlas) {
-  if (!eng::SpriteAtlas::Main().Load()) GTEST_SKIP() << "no atlas built at " << eng::SpriteAtlas::Main().assetDir();
+  eng::SpriteAtlas atlas;  // the build's generated art, wherever the tests run from
+  atlas.SetAssetDir(SF_ASSET_DIR);
+  if (!atlas.Load()) GTEST_SKIP() << "no atlas built at " << SF_ASSET_DIR;
   const BuildingContent content = BuildingContent::Load(BuildingTemplates::DefaultFile());
   std::vector<std::string> missing;
   auto check = [&](const std::string& name) {
-    if (!eng::SpriteAtlas::Main().Has(name)) missing.push_back(name);
+    if (!atlas.Has(name)) missing.push_back(name);
   };
   for (const FloorSpec& f : content.floors) {
     check(f.sprite);
