@@ -17,7 +17,8 @@
 #include "game/data/PlayerInfo.h"
 #include "game/data/SaveStateDump.h"
 #include "game/i18n/LanguageManager.h"
-#include "game/scenes/FxPreviewScene.h"
+#include "game/buildings/BuildingTemplates.h"
+#include "game/play/EffectPreview.h"
 #include "game/scenes/GameOptions.h"
 #include "game/scenes/PlayScene.h"
 
@@ -75,7 +76,10 @@ std::filesystem::path FindContentDir() {
 void RegisterAll() {
   eng::SceneManager::AddScene(kBoot, "Boot", BuildBoot);
   eng::SceneManager::AddScene(kPlay, "Play", PlayScene::Build);
-  eng::SceneManager::AddScene(kFxPreview, "FxPreview", FxPreviewScene::Build);
+  eng::SceneManager::AddScene(kFxPreview, "FxPreview", [] {
+    BuildingTemplates::SetupLayers();  // the effects draw on the play scene's layers
+    BuildEffectPreview();
+  });
 }
 
 void Startup() {

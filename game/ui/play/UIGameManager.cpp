@@ -258,9 +258,14 @@ void UIGameManager::FloorHp(const BigInteger& nowHp, const BigInteger& maxHp) {
   if (floorBarText) floorBarText->SetText(nowHp.ToStringN0());
 }
 
-void UIGameManager::DamageUI(const BigInteger&, eng::Vec3) { Count("DamageUI"); }
-void UIGameManager::CriticalDamageUI(const BigInteger&, eng::Vec3) { Count("CriticalDamageUI"); }
-void UIGameManager::BonusDamageUI(const BigInteger&, eng::Vec3) { Count("BonusDamageUI"); }
+void UIGameManager::ShowDamage(const char* style, const BigInteger& damage) {
+  lastDamageShown = damage;
+  lastDamageStyle = style;
+  Count(style);
+}
+void UIGameManager::DamageUI(const BigInteger& damage, eng::Vec3) { ShowDamage("DamageUI", damage); }
+void UIGameManager::CriticalDamageUI(const BigInteger& damage, eng::Vec3) { ShowDamage("CriticalDamageUI", damage); }
+void UIGameManager::BonusDamageUI(const BigInteger& damage, eng::Vec3) { ShowDamage("BonusDamageUI", damage); }
 void UIGameManager::GetCoin(int coins) { getCoinTotal += coins; Count("GetCoin"); }
 void UIGameManager::GetDiamond(int) { Count("GetDiamond"); }
 void UIGameManager::HitBloodScreen() { Count("HitBloodScreen"); }

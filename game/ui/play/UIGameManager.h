@@ -92,6 +92,8 @@ class UIGameManager : public eng::Behaviour {
   bool floorBarActive = false;
   BigInteger floorBarHp, floorBarMaxHp;
   std::map<std::string, int> callCounts;  // by operation name
+  BigInteger lastDamageShown;             // the number of the last damage display
+  std::string lastDamageStyle;            // "DamageUI", "CriticalDamageUI" or "BonusDamageUI"
   int CallCount(const std::string& name) const;
 
   void Awake() override;
@@ -102,6 +104,7 @@ class UIGameManager : public eng::Behaviour {
   eng::Sequence GameStartCoroutine();
   eng::Sequence HideLater(eng::Ref<eng::Text> text, float seconds);
   void Count(const char* name);
+  void ShowDamage(const char* style, const BigInteger& damage);
   void SpasticRemove() { hitSpastic = false; }
   static inline eng::Ref<UIGameManager> instance_;
   bool isTouchBlock_ = false;
