@@ -49,8 +49,9 @@ void AutoPlayer::Update() {
     const bool threat = near->floorAnchor == EFloorAnchor::ALL || aimedHere;
     wantShield = threat && tooTough && heightAbove < shieldHeight && !hero->isShieldBlock && !near->IsOnGround();
   }
-  // An attack lowers a raised shield, so the two buttons are never held together.
-  if (wantShield && attackHeld_) Press("attack", attackHeld_ = false);
+  // An attack lowers a raised shield, so the shield is held only between taps.
   if (wantShield != shieldHeld_) Press("shield", shieldHeld_ = wantShield);
-  if (!wantShield && !attackHeld_) Press("attack", attackHeld_ = true);
+  const bool tapNow = !wantShield && tapClock_++ % tapEvery == 0;
+  if (attackHeld_ && !tapNow) Press("attack", attackHeld_ = false);
+  else if (tapNow && !attackHeld_) Press("attack", attackHeld_ = true);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The --autoplay bot: plays a run through the named controls of the play screen, the same input path
-// as a player's finger. It holds the attack button, steps out of the lane of a building aimed at
+// as a player's finger. It taps the attack button, steps out of the lane of a building aimed at
 // the hero's lane, and raises the shield when a floor it cannot break in time comes within reach.
 // A heuristic player, not a perfect one: enough to drive whole runs in tests and demos.
 #include "engine/core/Behaviour.h"
@@ -10,12 +10,14 @@ class AutoPlayer : public eng::Behaviour {
   float dodgeHeight = 6;        // a lane-aimed building this low over the hero makes him step aside
   float shieldHeight = 2.2f;    // lowest-floor height above his feet at which the shield goes up
   int hitsToBreakLimit = 6;     // a floor needing more hits than this is bounced back with the shield
+  int tapEvery = 6;             // frames between two presses of the attack button (10 a second)
 
   void Update() override;
 
  private:
   void Press(const char* control, bool down);
   bool attackHeld_ = false;
+  int tapClock_ = 0;
   bool shieldHeld_ = false;
   int releaseMoveIn_ = 0;  // frames until the pressed move button is let go
   const char* heldMove_ = nullptr;

@@ -116,8 +116,7 @@ eng::GameObject* BuildPlayScreen() {
   jump->onDown = [ui] { ui->JumpReady(); };
   jump->onUp = [ui] { ui->Jump(); };
   ThumbButton* attack = Thumb(root, "attack", 1095, kAttackSize);
-  attack->onDown = [ui] { ui->Attack(); };
-  attack->whileHeld = [ui] { ui->Attack(); };
+  attack->onDown = [ui] { ui->Attack(); };  // one strike per press; the X key strikes every frame it is held
   RectTransform* pauseRt = Box("pause", root, {1, 1}, {-90, -225}, {120, 120});
   Picture(pauseRt, "ui/btn/pause", true);
   auto* pause = pauseRt->gameObject()->AddComponent<ThumbButton>();
