@@ -1,0 +1,155 @@
+// Whole play scenes, built as the program builds them and driven through the named controls of the
+// play screen (the path a finger takes through the event system), headless with a fixed dt and seed.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <vector>
+
+#include "engine/app/StateDump.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/SpriteAtlas.h"
+#include "game/buildings/Building.h"
+#include "game/buildings/BuildingManager.h"
+#include "game/buildings/Floor.h"
+#include "game/data/PlayerInfo.h"
+#include "game/play/GameManager.h"
+#include "game/play/PlayerController.h"
+#include "game/scenes/GameOptions.h"
+#include "game/scenes/GameScenes.h"
+#include "game/ui/play/UIGameManager.h"
+
+namespace {
+
+using nlohmann::json;
+
+class PlayScene : public ::testing::Test {
+ protected:
+  static constexpr double kDt = 1.0 / 60.0;
+
+  void Start(int stage) {
+    eng::PlayerPrefs::OpenTemporary();
+    engine.emplace();
+    eng::Random::InitState(11);
+    eng::SpriteAtlas::Main().SetAssetDir(SF_ASSET_DIR);
+    GameOptions::Current() = GameOptions{};
+    GameOptions::Current().stage = stage;
+    GameOptions::Current().stageGiven = true;
+    eng::StateDump::StartInMemory();
+    GameScenes::RegisterAll();
+    eng::SceneManager::LoadSceneImmediate(GameScenes::kBoot);
+    Frames(2);  // boot, then the play scene
+  }
+  void TearDown() override {
+    eng::StateDump::Stop();
+    engine.reset();
+    eng::SceneManager::ClearScenes();
+    eng::PlayerPrefs::Close();
+    eng::Time::SetTimeScale(1);
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      engine->Tick(kDt);
+      const json line = eng::StateDump::Line();
+      for (const json& e : line["events"]) events.push_back(e);
+    }
+  }
+  // Taps a control: pressed for one frame, then released.
+  void Tap(const char* control) {
+    eng::Input::SetControl(control, true);
+    Frames(1);
+    eng::Input::SetControl(control, false);
+    Frames(1);
+  }
+  std::vector<int> SpawnWaves() const {
+    std::vector<int> waves;
+    for (const json& e : events)
+      if (e["type"] == "spawn") waves.push_back(e["wave"].get<int>());
+    return waves;
+  }
+  // Waits until the run has started (the hero dropped in and the spawner runs).
+  void UntilRunStarts() {
+    for (int i = 0; i < 600 && !(GameManager::Instance() && GameManager::Instance()->IsGameStart()); ++i) Frames(1);
+    ASSERT_TRUE(GameManager::Instance() && GameManager::Instance()->IsGameStart());
+    Frames(30);  // the touch block lifts as the run starts
+  }
+
+  std::optional<eng::Engine> engine;
+  std::vector<json> events;
+};
+
+TEST_F(PlayScene, AStageZeroRunSpawnsThreeThenFourBuildingsAWave) {
+  Start(0);
+  UntilRunStarts();
+  UIGameManager::Instance()->invincible = true;
+  for (int i = 0; i < 20000 && SpawnWaves().size() < 8; i += 8) {
+    Tap("attack");
+    Frames(6);
+  }
+  std::vector<int> waves = SpawnWaves();
+  ASSERT_GE(waves.size(), 8u);
+  waves.resize(8);
+  EXPECT_EQ(waves, (std::vector<int>{1, 1, 1, 2, 2, 2, 2, 3}));
+  EXPECT_GT(GameManager::Instance()->score, 0);
+  EXPECT_GT(PlayerInfo::Instance()->myData.coin, 0);
+}
+
+TEST_F(PlayScene, AStageThreeRunStartsAtWaveThirtyOneAndRecordsIt) {
+  Start(3);
+  UntilRunStarts();
+  EXPECT_EQ(BuildingManager::Instance()->BUILDINGLEVEL(), 31);
+  EXPECT_GE(PlayerInfo::Instance()->myData.myBestWave, 31);
+  for (int i = 0; i < 600 && BuildingManager::Instance()->spawnBuildingList.empty(); ++i) Frames(1);
+  ASSERT_FALSE(BuildingManager::Instance()->spawnBuildingList.empty());
+  const Building* b = BuildingManager::Instance()->spawnBuildingList.front().get();
+  ASSERT_FALSE(b->floorList.empty());
+  // Floors get 2^30 hit points, times their authored ratio.
+  const BigInteger hp = b->floorList.back()->maxHp;
+  EXPECT_GE(hp, BigInteger(1 << 30));
+  EXPECT_EQ(events.front()["type"], "spawn");
+}
+
+TEST_F(PlayScene, TheSideButtonsMoveTheHeroBetweenLanes) {
+  Start(0);
+  UntilRunStarts();
+  PlayerController* hero = PlayerController::Instance();
+  ASSERT_EQ(hero->positionIndex, 1);
+  Tap("left");
+  Frames(15);
+  EXPECT_EQ(hero->positionIndex, 0);
+  EXPECT_NEAR(hero->transform()->position().x, -2.8f, 1e-3f);
+  Tap("left");  // already at the edge
+  EXPECT_EQ(hero->positionIndex, 0);
+  Tap("right");
+  Tap("right");
+  Frames(15);
+  EXPECT_EQ(hero->positionIndex, 2);
+  EXPECT_NEAR(hero->transform()->position().x, 2.8f, 1e-3f);
+}
+
+TEST_F(PlayScene, LosingEveryHeartEndsTheRunOnce) {
+  Start(0);
+  UntilRunStarts();
+  // The first building lands on the hero; each strike while pinned breaks its lowest floor, so the
+  // building drops onto him again.
+  for (int i = 0; i < 200 && !GameManager::Instance()->isGameOver; ++i) {
+    Tap("attack");
+    Frames(40);
+  }
+  ASSERT_TRUE(GameManager::Instance()->isGameOver);
+  int gameOvers = 0, heartsLost = 0;
+  for (const json& e : events) {
+    gameOvers += e["type"] == "gameOver";
+    heartsLost += e["type"] == "heartLost";
+  }
+  EXPECT_EQ(heartsLost, 3);
+  EXPECT_EQ(gameOvers, 1);
+  EXPECT_EQ(UIGameManager::Instance()->characterHp, 0);
+}
+
+}  // namespace
