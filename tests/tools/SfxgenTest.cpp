@@ -1,6 +1,8 @@
 // The sound synthesiser's output: the WAV codec it writes with, and the files the game loads.
 #include <gtest/gtest.h>
 
+#include "tests/support/SoundNames.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -72,58 +74,9 @@ TEST(SfxgenWavTest, FloatSamplesRoundAndClampTo16Bits) {
   for (const auto& c : cases) EXPECT_EQ(sfx::ToPcm16(c.in), c.out) << c.in;
 }
 
-// Every name the game plays, exactly as it asks for it.
-const char* const kEffects[] = {"building_down",
-                                "fireworks_bomb1",
-                                "fireworks_bomb2",
-                                "fireworks_bomb3",
-                                "fireworks_bomb4",
-                                "fireworks_ready",
-                                "forest_mushroom_hit",
-                                "player_critical3",
-                                "magic_bomb",
-                                "player_hit",
-                                "player_jump",
-                                "player_land",
-                                "player_lightning",
-                                "player_move",
-                                "player_shield",
-                                "player_skill_active",
-                                "player_skill_left",
-                                "player_skill_thunder",
-                                "player_skill_thunder_bomb",
-                                "player_weapon1",
-                                "player_weapon2",
-                                "poison_explosion",
-                                "slime_break",
-                                "slime_hit1",
-                                "slime_hit2",
-                                "slime_hit3",
-                                "stage_iron_hit",
-                                "tiger",
-                                "wood_break1",
-                                "wood_hit1",
-                                "ui_box_itemout01",
-                                "ui_box_itemout02",
-                                "ui_card_select",
-                                "ui_click",
-                                "ui_equip",
-                                "ui_equipment_upgrade",
-                                "ui_gamestart",
-                                "ui_inapp_buy",
-                                "ui_money_increase",
-                                "ui_payment_cost",
-                                "ui_menu_move",
-                                "ui_popup_close",
-                                "ui_slot_change",
-                                "devil_boss_spawn",
-                                "fire",
-                                "player_critical",
-                                "player_skill_active3",
-                                "ui_gacha_next_weapon",
-                                "wood_break2"};
-const char* const kMusic[] = {"horror_01_loop", "promotion_001", "rpg_16_loop", "clear",
-                              "Hollywood_Traffic_Jam"};
+using sound_names::kEffects;
+constexpr const auto& kMusic = sound_names::kTracks;
+
 
 constexpr int kMinus1Dbfs = 29204;  // 32767 × 10^(-1/20)
 
@@ -146,8 +99,8 @@ Levels LevelsOf(const WavData& wav) {
 }
 
 TEST(SfxgenOutputTest, EveryEffectIsShortAudibleUnclippedAndStartsAndEndsSilent) {
-  for (const char* name : kEffects) {
-    SCOPED_TRACE(name);
+  for (std::string_view name : kEffects) {
+    SCOPED_TRACE(std::string(name));
     const auto wav = sfx::ReadWavFile((SoundDir() / "SFX" / (std::string(name) + ".wav")).string());
     if (!wav) {
       ADD_FAILURE() << "missing or unreadable under " << SoundDir();
@@ -167,8 +120,8 @@ TEST(SfxgenOutputTest, EveryEffectIsShortAudibleUnclippedAndStartsAndEndsSilent)
 }
 
 TEST(SfxgenOutputTest, EveryMusicTrackIsASeamlessStereoLoop) {
-  for (const char* name : kMusic) {
-    SCOPED_TRACE(name);
+  for (std::string_view name : kMusic) {
+    SCOPED_TRACE(std::string(name));
     const auto path = SoundDir() / "BGM" / (std::string(name) + ".wav");
     const auto wav = sfx::ReadWavFile(path.string());
     if (!wav || wav->channels != 2) {
