@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/app/App.h"
+#include "engine/app/DemoScene.h"
 #include "engine/audio/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -40,7 +41,8 @@ class BootLoader : public eng::Behaviour {
     InventoryManager::Instance();  // loads the weapons after the catalogue, before any scene reads them
     if (o.stageGiven) info->selectStageNum = o.stage;
     if (o.scene == "boot") return;
-    if (!eng::SceneManager::LoadScene(o.scene == "fxpreview" ? kFxPreview : kPlay))
+    const int target = o.scene == "fxpreview" ? kFxPreview : o.scene == "demo" ? kDemo : kPlay;
+    if (!eng::SceneManager::LoadScene(target))
       eng::App::Fail("scene '" + o.scene + "' is not available in this build");
   }
 };
@@ -76,6 +78,7 @@ std::filesystem::path FindContentDir() {
 void RegisterAll() {
   eng::SceneManager::AddScene(kBoot, "Boot", BuildBoot);
   eng::SceneManager::AddScene(kPlay, "Play", PlayScene::Build);
+  eng::DemoScene::Register(kDemo);
   eng::SceneManager::AddScene(kFxPreview, "FxPreview", [] {
     BuildingTemplates::SetupLayers();  // the effects draw on the play scene's layers
     BuildEffectPreview();
