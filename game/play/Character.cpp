@@ -20,8 +20,22 @@ void Character::Awake() {
 }
 
 void Character::Attack() {
-  if (anim) anim->SetTrigger("Attack");
+  if (anim) {
+    // Taps alternate the two swings; a strike during a swing repeats that swing (the X key strikes
+    // every frame). No random draw: the run's random stream stays the game's.
+    const auto state = anim->GetCurrentStateInfo(0);
+    if (!state.IsName("Attack") && !state.IsName("Attack2")) {
+      swing_ = nextSwing_;
+      nextSwing_ = 1 - nextSwing_;
+    }
+    anim->SetInteger("AttackIndex", swing_);
+    anim->SetTrigger("Attack");
+  }
   PlaySfx(eng::Random::Range(0, 2) == 0 ? "player_weapon1" : "player_weapon2");
+}
+
+void Character::HitReaction() {
+  if (anim) anim->SetTrigger("Hit");
 }
 
 void Character::JumpReady() {

@@ -55,6 +55,7 @@ class Character : public eng::Behaviour {
   void DownBounce();      // shield bounce: isShieldSuccess, velocity zero, impulse down × downForcePower
   void Velocity();        // cancels a pending reset and sets the gravity scale back to 1
   void CharacterDance();  // plays "Dance" (stage clear)
+  void HitReaction();     // the flinch of a lost heart (trigger "Hit")
   // Ground landing test and the fall clamp; run from FixedUpdate, public for the scene tests.
   void BodyStep();
 
@@ -68,5 +69,7 @@ class Character : public eng::Behaviour {
   void SpawnJumpParticle();
 
   bool isJump_ = false;
+  int swing_ = 0;      // the swing playing (0 the jab "Attack", 1 the sweep "Attack2")
+  int nextSwing_ = 0;  // the swing the next attack from rest plays
   bool isShield_ = false;
 };

@@ -99,6 +99,36 @@ std::shared_ptr<AnimationClip> Attack(const HeroRig& rig) {
   return c;
 }
 
+// The second swing: a wide sweep from the side, body turned into it, that alternates with the jab.
+std::shared_ptr<AnimationClip> Attack2(const HeroRig& rig) {
+  auto c = std::make_shared<AnimationClip>("Attack2", false);
+  KeyWriter k{rig, *c};
+  const float y = RestY(rig, "butt");
+  k("right_arm", kRot, {{0, 40}, {0.04f, 120}, {0.09f, 185}, {0.16f, 185}, {0.24f, 0}});
+  k("right_elbow", kRot, {{0, -30}, {0.09f, 0}, {0.24f, 0}});
+  k("weapon", kRot, {{0, 30}, {0.09f, -175}, {0.16f, -175}, {0.24f, 0}});
+  k("body", kRot, {{0, 6}, {0.09f, -8}, {0.24f, 0}});
+  k("head", kRot, {{0, 4}, {0.09f, -6}, {0.24f, 0}});
+  k("butt", kY, {{0, y - 0.04f}, {0.09f, y + 0.06f}, {0.24f, y}});
+  k("left_leg1", kRot, {{0, -8}, {0.09f, 6}, {0.24f, 0}});
+  return c;
+}
+
+// Struck by a landing building: knocked down into a crouch, head thrown back, then up again.
+std::shared_ptr<AnimationClip> Hit(const HeroRig& rig) {
+  auto c = std::make_shared<AnimationClip>("Hit", false);
+  KeyWriter k{rig, *c};
+  const float y = RestY(rig, "butt");
+  k("butt", kY, {{0, y}, {0.06f, y - 0.16f}, {0.3f, y - 0.1f}, {0.45f, y}});
+  k("body", kRot, {{0, 0}, {0.06f, 12}, {0.3f, 8}, {0.45f, 0}});
+  k("head", kRot, {{0, 0}, {0.06f, 16}, {0.3f, 10}, {0.45f, 0}});
+  k("right_arm", kRot, {{0, 0}, {0.06f, 70}, {0.45f, 0}});
+  k("left_arm", kRot, {{0, 0}, {0.06f, -70}, {0.45f, 0}});
+  k("left_leg1", kRot, {{0, 0}, {0.06f, -18}, {0.45f, 0}});
+  k("right_leg1", kRot, {{0, 0}, {0.06f, 18}, {0.45f, 0}});
+  return c;
+}
+
 std::shared_ptr<AnimationClip> ShieldUp(const HeroRig& rig) {
   auto c = std::make_shared<AnimationClip>("Shield", false);
   KeyWriter k{rig, *c};
@@ -141,10 +171,20 @@ std::shared_ptr<const eng::AnimatorController> HeroAnimatorController(const Hero
   c->AddState("Air", Air(rig));
   c->AddState("Landing", Landing(rig));
   c->AddState("Attack", Attack(rig), 1.f);
+  c->AddState("Attack2", Attack2(rig), 1.f);
+  c->AddState("Hit", Hit(rig));
   c->AddState("Shield", ShieldUp(rig));
   c->AddState("Dance", Dance(rig));
 
-  c->AddAnyStateTransition("Attack").If("Attack").duration = 0.02f;
+  c->AddParameter("AttackIndex", eng::EParamType::Int);
+  c->AddParameter("Hit", eng::EParamType::Trigger);
+  c->AddAnyStateTransition("Attack").If("Attack").Equals("AttackIndex", 0).duration = 0.02f;
+  c->AddAnyStateTransition("Attack2").If("Attack").Equals("AttackIndex", 1).duration = 0.02f;
+  c->AddAnyStateTransition("Hit").If("Hit").duration = 0.02f;
+  c->AddTransition("Attack2", "Air").If("isJump").ExitTime(1).duration = 0.06f;
+  c->AddTransition("Attack2", "Idle").ExitTime(1).duration = 0.06f;
+  c->AddTransition("Hit", "Air").If("isJump").ExitTime(1).duration = 0.06f;
+  c->AddTransition("Hit", "Idle").ExitTime(1).duration = 0.08f;
   c->AddAnyStateTransition("Shield").If("Shield").duration = 0.04f;
   c->AddTransition("Attack", "Air").If("isJump").ExitTime(1).duration = 0.06f;
   c->AddTransition("Attack", "Idle").ExitTime(1).duration = 0.06f;

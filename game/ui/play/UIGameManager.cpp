@@ -114,6 +114,7 @@ void UIGameManager::HitCharacter() {
   if (!invincible) characterHp -= 1;
   if (auto* sfx = AudioManager::Current()) sfx->PlaySFX("player_hit");
   eng::StateDump::Event("heartLost", {{"hearts", characterHp}, {"invincible", invincible}});
+  if (auto* hero = PlayerController::Instance(); hero && hero->character) hero->character->HitReaction();
   SetHeart();
   if (characterHp == 0) GameOverUI();  // the boss-wave continue offer joins with the end screens
   hitSpastic = true;
