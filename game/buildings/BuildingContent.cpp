@@ -46,7 +46,7 @@ eng::Vec2 ReadVec2(const ContentRow& row, std::string_view key) {
 }
 
 // Reads the preset fields present in `v` over `base`.
-ParticleSpec ReadParticle(const ContentFile& file, const json& v, std::string entry, ParticleSpec base) {
+ParticleDef ReadParticle(const ContentFile& file, const json& v, std::string entry, ParticleDef base) {
   ContentRow row(file, v, std::move(entry));
   row.CheckKeys({"sprites", "looks", "color", "color2", "lifetime", "speed", "size", "rotation", "spin", "gravity",
                  "coneAngle", "box", "drag"});
@@ -79,10 +79,10 @@ ParticleSpec ReadParticle(const ContentFile& file, const json& v, std::string en
   return base;
 }
 
-FloorSpec ReadFloor(const ContentFile& file, const json& v, std::size_t i) {
+FloorDef ReadFloor(const ContentFile& file, const json& v, std::size_t i) {
   ContentRow row(file, v, "floors[" + std::to_string(i) + "]");
   row.CheckKeys({"name", "sprite", "looks", "effect", "type", "hpRatio", "isOnePunch", "isFlipXRandom", "decor"});
-  FloorSpec f;
+  FloorDef f;
   f.name = row.String("name");
   row.SetKeyName(f.name);
   f.sprite = row.String("sprite");
@@ -101,7 +101,7 @@ FloorSpec ReadFloor(const ContentFile& file, const json& v, std::size_t i) {
     for (const json& d : row.Array("decor")) {
       ContentRow drow(file, d, row.Entry() + ".decor[" + std::to_string(k++) + "]");
       drow.CheckKeys({"sprite", "position", "flipX", "rotation"});
-      FloorDecorSpec decor;
+      FloorDecorDef decor;
       decor.sprite = drow.String("sprite");
       if (Has(d, "position")) decor.position = ReadVec2(drow, "position");
       decor.flipX = OptBool(drow, d, "flipX", false);
@@ -112,11 +112,11 @@ FloorSpec ReadFloor(const ContentFile& file, const json& v, std::size_t i) {
   return f;
 }
 
-BuildingSpec ReadBuilding(const ContentFile& file, const json& v, std::size_t i, const BuildingContent& content) {
+BuildingDef ReadBuilding(const ContentFile& file, const json& v, std::size_t i, const BuildingContent& content) {
   ContentRow row(file, v, "buildings[" + std::to_string(i) + "]");
   row.CheckKeys({"name", "kind", "floors", "floorAnchor", "floorAnchorInverse", "offset", "randomAnothorPercent",
                  "gravityScale"});
-  BuildingSpec b;
+  BuildingDef b;
   b.name = row.String("name");
   row.SetKeyName(b.name);
   b.kind = row.Enum<EBuilding>("kind", "EBuilding");
@@ -135,10 +135,10 @@ BuildingSpec ReadBuilding(const ContentFile& file, const json& v, std::size_t i,
   return b;
 }
 
-ThemeSpec ReadTheme(const ContentFile& file, const json& v, std::size_t i, const ParticleSpec& defaults) {
+ThemeDef ReadTheme(const ContentFile& file, const json& v, std::size_t i, const ParticleDef& defaults) {
   ContentRow row(file, v, "themes[" + std::to_string(i) + "]");
   row.CheckKeys({"theme", "bgColor", "background", "particles"});
-  ThemeSpec t;
+  ThemeDef t;
   t.theme = row.String("theme");
   row.SetKeyName(t.theme);
   t.bgColor = ReadColor(row, "bgColor");
@@ -163,7 +163,7 @@ BuildingContent BuildingContent::Load(const std::filesystem::path& path) {
   const ContentFile file = ContentFile::Open(path.parent_path(), path.filename().string());
   file.CheckKeys({"particleDefaults", "floors", "buildings", "themes"});
   const json& root = file.Root();
-  ParticleSpec defaults;
+  ParticleDef defaults;
   if (root.contains("particleDefaults"))
     defaults = ReadParticle(file, root["particleDefaults"], "particleDefaults", defaults);
 
@@ -171,7 +171,7 @@ BuildingContent BuildingContent::Load(const std::filesystem::path& path) {
   std::set<std::string, std::less<>> names;
   const json& floors = file.Array("floors");
   for (std::size_t i = 0; i < floors.size(); ++i) {
-    FloorSpec f = ReadFloor(file, floors[i], i);
+    FloorDef f = ReadFloor(file, floors[i], i);
     if (!names.insert(f.name).second)
       file.Fail("floors[" + std::to_string(i) + "]", "duplicate floor \"" + f.name + "\"");
     content.floors.push_back(std::move(f));
@@ -179,7 +179,7 @@ BuildingContent BuildingContent::Load(const std::filesystem::path& path) {
   names.clear();
   const json& buildings = file.Array("buildings");
   for (std::size_t i = 0; i < buildings.size(); ++i) {
-    BuildingSpec b = ReadBuilding(file, buildings[i], i, content);
+    BuildingDef b = ReadBuilding(file, buildings[i], i, content);
     if (!names.insert(b.name).second)
       file.Fail("buildings[" + std::to_string(i) + "]", "duplicate building \"" + b.name + "\"");
     content.buildings.push_back(std::move(b));
@@ -189,14 +189,14 @@ BuildingContent BuildingContent::Load(const std::filesystem::path& path) {
   return content;
 }
 
-const FloorSpec* BuildingContent::FindFloor(std::string_view name) const {
-  for (const FloorSpec& f : floors)
+const FloorDef* BuildingContent::FindFloor(std::string_view name) const {
+  for (const FloorDef& f : floors)
     if (f.name == name) return &f;
   return nullptr;
 }
 
-const BuildingSpec* BuildingContent::FindBuilding(std::string_view name) const {
-  for (const BuildingSpec& b : buildings)
+const BuildingDef* BuildingContent::FindBuilding(std::string_view name) const {
+  for (const BuildingDef& b : buildings)
     if (b.name == name) return &b;
   return nullptr;
 }

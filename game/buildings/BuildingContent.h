@@ -17,14 +17,14 @@
 #include "game/data/Enums.h"
 
 // One extra picture drawn with a floor (leaves, wings, wheels): a child of its "Sprite".
-struct FloorDecorSpec {
+struct FloorDecorDef {
   std::string sprite;
   eng::Vec2 position;  // local, units
   bool flipX = false;
   float rotation = 0;  // degrees
 };
 
-struct FloorSpec {
+struct FloorDef {
   std::string name;                // registered as "floor/<name>"
   std::string sprite;              // the main picture (the floor's first sprite renderer)
   std::vector<std::string> looks;  // Floor::sprites
@@ -33,10 +33,10 @@ struct FloorSpec {
   float hpRatio = 1;
   bool isOnePunch = false;
   bool isFlipXRandom = true;
-  std::vector<FloorDecorSpec> decor;
+  std::vector<FloorDecorDef> decor;
 };
 
-struct BuildingSpec {
+struct BuildingDef {
   std::string name;  // registry name, e.g. "forest/woodBuildingSrc"
   EBuilding kind = EBuilding::NONE;
   EFloorAnchor floorAnchor = EFloorAnchor::ALL;
@@ -47,7 +47,7 @@ struct BuildingSpec {
   std::vector<std::string> floors;  // floor names, bottom first (RANDOM: the pool)
 };
 
-struct ParticleSpec {
+struct ParticleDef {
   std::vector<std::string> sprites;
   eng::Color color = eng::Color::White();
   eng::Color color2 = eng::Color::White();
@@ -62,20 +62,20 @@ struct ParticleSpec {
   float drag = 0.5f;
 };
 
-struct ThemeSpec {
+struct ThemeDef {
   std::string theme;  // forest, deepsea, sky, desert, factory, hell
   eng::Color bgColor = eng::Color::White();
   std::string far, near, ground;                  // background pictures
-  std::map<std::string, ParticleSpec> particles;  // by the theme's particle field name
+  std::map<std::string, ParticleDef> particles;  // by the theme's particle field name
 };
 
 struct BuildingContent {
-  std::vector<FloorSpec> floors;
-  std::vector<BuildingSpec> buildings;
-  std::vector<ThemeSpec> themes;  // in stage order
+  std::vector<FloorDef> floors;
+  std::vector<BuildingDef> buildings;
+  std::vector<ThemeDef> themes;  // in stage order
 
   // Reads and checks the file (every reference resolves, names are unique).
   static BuildingContent Load(const std::filesystem::path& file);
-  const FloorSpec* FindFloor(std::string_view name) const;
-  const BuildingSpec* FindBuilding(std::string_view name) const;
+  const FloorDef* FindFloor(std::string_view name) const;
+  const BuildingDef* FindBuilding(std::string_view name) const;
 };

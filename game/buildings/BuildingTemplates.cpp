@@ -57,15 +57,15 @@ std::string LeafName(const std::string& name) {
   return slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
-GameObject* MakeFloor(const FloorSpec& spec) {
-  GameObject* go = GameObject::Create(LeafName(spec.name));
+GameObject* MakeFloor(const FloorDef& def) {
+  GameObject* go = GameObject::Create(LeafName(def.name));
   go->SetLayer(BuildingTemplates::kFloorLayer);
   GameObject* model = GameObject::Create("Sprite", go->transform());
   model->SetLayer(BuildingTemplates::kFloorLayer);
-  const eng::Sprite* picture = SpriteOrStandIn(spec.sprite);
+  const eng::Sprite* picture = SpriteOrStandIn(def.sprite);
   auto* sr = model->AddComponent<eng::SpriteRenderer>(picture);
   sr->SetSortingLayerName("Building");
-  for (const FloorDecorSpec& d : spec.decor) {
+  for (const FloorDecorDef& d : def.decor) {
     GameObject* deco = GameObject::Create("Decor", model->transform());
     deco->transform()->SetLocalPosition({d.position.x, d.position.y, 0});
     deco->transform()->SetLocalRotation(d.rotation);
@@ -78,12 +78,12 @@ GameObject* MakeFloor(const FloorSpec& spec) {
   box->SetOffset({0, size.y / 2});
   box->SetIsTrigger(true);
   auto* floor = go->AddComponent<Floor>();
-  floor->myType = spec.type;
-  floor->hpRatio = spec.hpRatio;
-  floor->isOnePunch = spec.isOnePunch;
-  floor->isFlipXRandom = spec.isFlipXRandom;
-  for (const std::string& look : spec.looks) floor->sprites.push_back(SpriteOrStandIn(look));
-  if (!spec.effect.empty()) BreakEffectCatalog::Add(go, spec.effect);
+  floor->myType = def.type;
+  floor->hpRatio = def.hpRatio;
+  floor->isOnePunch = def.isOnePunch;
+  floor->isFlipXRandom = def.isFlipXRandom;
+  for (const std::string& look : def.looks) floor->sprites.push_back(SpriteOrStandIn(look));
+  if (!def.effect.empty()) BreakEffectCatalog::Add(go, def.effect);
   return go;
 }
 
@@ -101,26 +101,26 @@ void AddLaneMark(GameObject* building, int lane, const char* sprite, float heigh
   shadow->maxScale = maxScale;
 }
 
-GameObject* MakeBuilding(const BuildingSpec& spec) {
-  GameObject* go = GameObject::Create(LeafName(spec.name));
+GameObject* MakeBuilding(const BuildingDef& def) {
+  GameObject* go = GameObject::Create(LeafName(def.name));
   go->SetLayer(BuildingTemplates::kBuildingLayer);
   auto* rb = go->AddComponent<eng::Rigidbody2D>();
   rb->SetMass(Building::kMass);
-  rb->SetGravityScale(spec.gravityScale);
+  rb->SetGravityScale(def.gravityScale);
   rb->SetFreezeRotation(true);
   go->AddComponent<eng::BoxCollider2D>(eng::Vec2{Building::kColliderWidth, 1});
-  Building* b = spec.kind == EBuilding::ITEM ? go->AddComponent<BuildingItem>() : go->AddComponent<Building>();
-  b->myBuildingType = spec.kind;
-  b->floorAnchor = spec.floorAnchor;
-  b->floorAnchorInverse = spec.floorAnchorInverse;
-  b->offset = spec.offset;
-  b->randomAnothorPercent = spec.randomAnothorPercent;
-  b->templateName = spec.name;
-  for (const std::string& floor : spec.floors) b->floorObjs.push_back(eng::TemplateRegistry::Get("floor/" + floor));
-  if (spec.floorAnchor != EFloorAnchor::ALL) {
-    const int anchor = static_cast<int>(spec.floorAnchor);
+  Building* b = def.kind == EBuilding::ITEM ? go->AddComponent<BuildingItem>() : go->AddComponent<Building>();
+  b->myBuildingType = def.kind;
+  b->floorAnchor = def.floorAnchor;
+  b->floorAnchorInverse = def.floorAnchorInverse;
+  b->offset = def.offset;
+  b->randomAnothorPercent = def.randomAnothorPercent;
+  b->templateName = def.name;
+  for (const std::string& floor : def.floors) b->floorObjs.push_back(eng::TemplateRegistry::Get("floor/" + floor));
+  if (def.floorAnchor != EFloorAnchor::ALL) {
+    const int anchor = static_cast<int>(def.floorAnchor);
     for (int lane = 0; lane < 3; ++lane) {
-      if ((lane == anchor) == spec.floorAnchorInverse) continue;
+      if ((lane == anchor) == def.floorAnchorInverse) continue;
       AddLaneMark(go, lane, "fx/ground_shadow", 0.05f, 10, 0.7f, 1.2f);
       AddLaneMark(go, lane, "ui/lane_marker", kChevronHeight, 11, 0.35f, 0.6f);
     }
@@ -128,28 +128,28 @@ GameObject* MakeBuilding(const BuildingSpec& spec) {
   return go;
 }
 
-void ConfigureParticles(eng::ParticleSystem* ps, const ParticleSpec& spec) {
+void ConfigureParticles(eng::ParticleSystem* ps, const ParticleDef& def) {
   ps->looping = false;
   ps->playOnAwake = false;
   ps->rateOverTime = 0;
-  ps->duration = spec.lifetime[1];
-  ps->startLifetime = {spec.lifetime[0], spec.lifetime[1]};
-  ps->startSpeed = {spec.speed[0], spec.speed[1]};
-  ps->startSize = {spec.size[0], spec.size[1]};
-  ps->startRotation = {spec.rotation[0], spec.rotation[1]};
-  ps->angularVelocity = {spec.spin[0], spec.spin[1]};
-  ps->startColor = spec.color;
-  ps->startColor2 = spec.color2;
-  ps->gravityModifier = spec.gravity;
-  ps->drag = spec.drag;
-  ps->coneAngle = spec.coneAngle;
+  ps->duration = def.lifetime[1];
+  ps->startLifetime = {def.lifetime[0], def.lifetime[1]};
+  ps->startSpeed = {def.speed[0], def.speed[1]};
+  ps->startSize = {def.size[0], def.size[1]};
+  ps->startRotation = {def.rotation[0], def.rotation[1]};
+  ps->angularVelocity = {def.spin[0], def.spin[1]};
+  ps->startColor = def.color;
+  ps->startColor2 = def.color2;
+  ps->gravityModifier = def.gravity;
+  ps->drag = def.drag;
+  ps->coneAngle = def.coneAngle;
   ps->shape = eng::EParticleShape::Box;
-  ps->boxSize = spec.box;
+  ps->boxSize = def.box;
   // Bursts stay where they were emitted when the emitter moves on to the next floor.
   ps->simulationSpace = eng::ESimulationSpace::World;
   ps->maxParticles = kMaxBurstParticles;
   ps->colorOverLifetime = eng::Gradient{{0, {1, 1, 1, 1}}, {0.7f, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}};
-  for (const std::string& name : spec.sprites)
+  for (const std::string& name : def.sprites)
     if (const eng::Sprite* s = eng::SpriteAtlas::Main().Get(name)) ps->sprites.push_back(s);
   ps->SetSortingLayerName("Effect");
   ps->SetSortingOrder(kParticleOrder);
@@ -158,35 +158,35 @@ void ConfigureParticles(eng::ParticleSystem* ps, const ParticleSpec& spec) {
 // Adds the theme of `stage` to `root` with its particle systems (children of "Particles") and its
 // templates from the registry.
 template <typename Theme>
-Theme* AddTheme(GameObject* root, const ThemeSpec& spec) {
+Theme* AddTheme(GameObject* root, const ThemeDef& def) {
   auto* theme = root->AddComponent<Theme>();
-  theme->bgColor = spec.bgColor;
+  theme->bgColor = def.bgColor;
   GameObject* group = GameObject::Create("Particles", root->transform());
   for (const auto& [field, member] : ThemeFields<Theme>::Particles()) {
     GameObject* holder = GameObject::Create(std::string(field), group->transform());
     auto* ps = holder->AddComponent<eng::ParticleSystem>();
-    ConfigureParticles(ps, spec.particles.at(std::string(field)));
+    ConfigureParticles(ps, def.particles.at(std::string(field)));
     theme->*member = ps;
   }
   for (const auto& [field, member] : ThemeFields<Theme>::Templates())
-    theme->*member = eng::TemplateRegistry::Get(spec.theme + "/" + std::string(field));
+    theme->*member = eng::TemplateRegistry::Get(def.theme + "/" + std::string(field));
   return theme;
 }
 
-void CheckTheme(const BuildingContent& content, const ThemeSpec& spec, const std::vector<std::string_view>& particles,
+void CheckTheme(const BuildingContent& content, const ThemeDef& def, const std::vector<std::string_view>& particles,
                 const std::vector<std::string_view>& templates, const std::filesystem::path& file) {
-  const std::string where = file.string() + ": themes (" + spec.theme + "): ";
+  const std::string where = file.string() + ": themes (" + def.theme + "): ";
   for (std::string_view field : particles)
-    if (!spec.particles.contains(std::string(field)))
+    if (!def.particles.contains(std::string(field)))
       throw ContentError(where + "particles: missing preset for \"" + std::string(field) + "\"");
-  for (const auto& [field, preset] : spec.particles) {
+  for (const auto& [field, preset] : def.particles) {
     bool known = false;
     for (std::string_view f : particles) known = known || f == field;
     if (!known) throw ContentError(where + "particles: \"" + field + "\" is no particle system of this theme");
   }
   for (std::string_view field : templates)
-    if (!content.FindBuilding(spec.theme + "/" + std::string(field)))
-      throw ContentError(where + "no building \"" + spec.theme + "/" + std::string(field) + "\"");
+    if (!content.FindBuilding(def.theme + "/" + std::string(field)))
+      throw ContentError(where + "no building \"" + def.theme + "/" + std::string(field) + "\"");
 }
 
 }  // namespace
@@ -219,21 +219,21 @@ void Register(const std::filesystem::path& file) {
   if (static_cast<int>(content->themes.size()) != kStageCount)
     throw ContentError(file.string() + ": themes: six are expected, in stage order");
   for (int stage = 0; stage < kStageCount; ++stage) {
-    const ThemeSpec& spec = content->themes[static_cast<std::size_t>(stage)];
-    if (spec.theme != ThemeName(stage))
+    const ThemeDef& def = content->themes[static_cast<std::size_t>(stage)];
+    if (def.theme != ThemeName(stage))
       throw ContentError(file.string() + ": themes[" + std::to_string(stage) + "]: expected theme \"" +
-                         std::string(ThemeName(stage)) + "\", found \"" + spec.theme + "\"");
+                         std::string(ThemeName(stage)) + "\", found \"" + def.theme + "\"");
     VisitThemeFields(
-        stage, [&](auto fields) { CheckTheme(*content, spec, fields.ParticleNames(), fields.TemplateNames(), file); });
+        stage, [&](auto fields) { CheckTheme(*content, def, fields.ParticleNames(), fields.TemplateNames(), file); });
   }
   for (const char* name : {kBonusBoxName, kTutorialName})
     if (!content->FindBuilding(name)) throw ContentError(file.string() + ": buildings: \"" + name + "\" is missing");
 
-  for (const FloorSpec& f : content->floors) {
-    eng::TemplateRegistry::Register("floor/" + f.name, [content, spec = &f] { return MakeFloor(*spec); });
+  for (const FloorDef& f : content->floors) {
+    eng::TemplateRegistry::Register("floor/" + f.name, [content, def = &f] { return MakeFloor(*def); });
   }
-  for (const BuildingSpec& b : content->buildings) {
-    eng::TemplateRegistry::Register(b.name, [content, spec = &b] { return MakeBuilding(*spec); });
+  for (const BuildingDef& b : content->buildings) {
+    eng::TemplateRegistry::Register(b.name, [content, def = &b] { return MakeBuilding(*def); });
   }
   Content() = content;
   eng::Log::Info("building templates: {} floors, {} buildings from {}", content->floors.size(),
@@ -248,8 +248,8 @@ GameObject* BuildStageBackground(int stage, eng::Transform* parent) {
   if (!BuildingTemplates::IsRegistered()) BuildingTemplates::Register();
   const auto& content = Content();
   if (stage < 0 || stage >= static_cast<int>(content->themes.size())) return nullptr;
-  const ThemeSpec& spec = content->themes[static_cast<std::size_t>(stage)];
-  GameObject* root = GameObject::Create("Background_" + spec.theme, parent);
+  const ThemeDef& def = content->themes[static_cast<std::size_t>(stage)];
+  GameObject* root = GameObject::Create("Background_" + def.theme, parent);
   // Inactive before anything is added: the theme wakes only when the spawner shows this stage.
   root->SetActive(false);
   struct Layer {
@@ -258,9 +258,9 @@ GameObject* BuildStageBackground(int stage, eng::Transform* parent) {
     float y;
     int order;
   };
-  const Layer layers[] = {{"Far", &spec.far, kBackgroundY, 0},
-                          {"Near", &spec.near, kBackgroundY, 1},
-                          {"Ground", &spec.ground, ConstValue::floorHeight, 2}};
+  const Layer layers[] = {{"Far", &def.far, kBackgroundY, 0},
+                          {"Near", &def.near, kBackgroundY, 1},
+                          {"Ground", &def.ground, ConstValue::floorHeight, 2}};
   for (const Layer& l : layers) {
     GameObject* go = GameObject::Create(l.name, root->transform());
     go->transform()->SetLocalPosition({0, l.y, 0});
@@ -268,7 +268,7 @@ GameObject* BuildStageBackground(int stage, eng::Transform* parent) {
     sr->SetSortingLayerName("Background");
     sr->SetSortingOrder(l.order);
   }
-  VisitThemeFields(stage, [&](auto fields) { AddTheme<typename decltype(fields)::Theme>(root, spec); });
+  VisitThemeFields(stage, [&](auto fields) { AddTheme<typename decltype(fields)::Theme>(root, def); });
   return root;
 }
 

@@ -56,7 +56,7 @@ void AddFlipbook(eng::GameObject* root, const Flipbook& f, eng::Color tint, int 
   anim->updateUnscaled = unscaled;
 }
 
-struct BurstSpec {
+struct BurstDef {
   std::vector<std::string> sprites;
   int count = 8;
   eng::MinMax speed{2, 5};
@@ -72,7 +72,7 @@ struct BurstSpec {
   int order = 5;
 };
 
-eng::ParticleSystem* AddBurst(eng::GameObject* root, const BurstSpec& s, const char* name = "Particles") {
+eng::ParticleSystem* AddBurst(eng::GameObject* root, const BurstDef& s, const char* name = "Particles") {
   eng::GameObject* g = eng::GameObject::Create(name, root->transform());
   g->transform()->SetLocalRotation(s.rotation);
   auto* ps = g->AddComponent<eng::ParticleSystem>();
@@ -259,7 +259,7 @@ eng::GameObject* Lightning(int variant) {
   return g;
 }
 
-static eng::ParticleSystem* Emitter(eng::Transform* parent, const char* name, const BurstSpec& s) {
+static eng::ParticleSystem* Emitter(eng::Transform* parent, const char* name, const BurstDef& s) {
   eng::GameObject* g = eng::GameObject::Create(name, parent);
   eng::ParticleSystem* ps = AddBurst(g, s, "Emitter");
   ps->playOnAwake = false;

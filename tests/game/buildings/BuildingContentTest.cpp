@@ -96,12 +96,12 @@ TEST_F(BuildingContentTest, EveryPictureTheContentNamesIsInTheAtlas) {
   auto check = [&](const std::string& name) {
     if (!atlas.Has(name)) missing.push_back(name);
   };
-  for (const FloorSpec& f : content.floors) {
+  for (const FloorDef& f : content.floors) {
     check(f.sprite);
     for (const auto& l : f.looks) check(l);
     for (const auto& d : f.decor) check(d.sprite);
   }
-  for (const ThemeSpec& t : content.themes) {
+  for (const ThemeDef& t : content.themes) {
     check(t.far);
     check(t.near);
     check(t.ground);
