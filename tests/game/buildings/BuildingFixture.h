@@ -67,9 +67,6 @@ class BuildingTest : public ::testing::Test {
     MakeHero();
     PlayerInfo::Instance()->selectStageNum = 0;
     Frames(1);  // the hero finds his body and weapon when the scene starts
-    // The tests start the run themselves: the play screen's own start (the hero's drop-in) stays off.
-    ui->StopSequence("GameStartCoroutine");
-    ui->TouchBlockOff();
     ui->callCounts.clear();
   }
   void TearDown() override {

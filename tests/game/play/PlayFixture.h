@@ -65,9 +65,6 @@ class PlayTest : public ::testing::Test {
     rig = BuildCameraRig(heroObj->transform());
     gm = BuildGameManager(rig->transform())->GetComponent<GameManager>();
     Frames(2);  // the hero finds his parts when the scene starts; the rig measures its offsets
-    // These scenes start with the hero on the ground: the play screen's drop-in is not run.
-    ui->StopSequence("GameStartCoroutine");
-    ui->TouchBlockOff();
     ui->callCounts.clear();
     hero->myWeapon->SetMyDamage(1000);
     sounds.clear();
