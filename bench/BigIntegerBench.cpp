@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "game/data/BigInteger.h"
+#include "game/content/BigInteger.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "game/audio/AudioManager.h"
 #include "game/audio/BGMManager.h"
-#include "game/data/PlayerInfo.h"
+#include "game/save/PlayerInfo.h"
 
 void SoundOptions::SoundOn(bool playClick) {
   PlayerInfo::Instance()->SoundOn();

@@ -10,7 +10,7 @@
 #include "game/buildings/BuildingManager.h"
 #include "game/buildings/Floor.h"
 #include "game/buildings/FloorBreakEffect.h"
-#include "game/data/ConstValue.h"
+#include "game/content/ConstValue.h"
 #include "game/play/Character.h"
 #include "game/play/GameManager.h"
 #include "game/play/PlayerController.h"

@@ -20,8 +20,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "game/data/BigInteger.h"
-#include "game/data/Enums.h"
+#include "game/content/BigInteger.h"
+#include "game/content/Enums.h"
 
 namespace eng {
 class BoxCollider2D;

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "game/buildings/BreakEffectCatalog.h"
-#include "game/data/ContentFile.h"
+#include "game/content/ContentFile.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "game/data/Enums.h"
+#include "game/content/Enums.h"
 
 // One extra picture drawn with a floor (leaves, wings, wheels): a child of its "Sprite".
 struct FloorDecorDef {

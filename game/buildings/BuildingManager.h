@@ -16,7 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/seq/Sequence.h"
-#include "game/data/BigInteger.h"
+#include "game/content/BigInteger.h"
 
 class Building;
 class StageInfo;

@@ -22,8 +22,8 @@
 #include "game/buildings/Floor.h"
 #include "game/buildings/LaneShadow.h"
 #include "game/buildings/StageThemeFields.h"
-#include "game/data/ConstValue.h"
-#include "game/data/ContentError.h"
+#include "game/content/ConstValue.h"
+#include "game/content/ContentError.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "game/buildings/BuildingManager.h"
 #include "game/buildings/BuildingServices.h"
 #include "game/buildings/FloorBreakEffect.h"
-#include "game/data/PlayerInfo.h"
+#include "game/save/PlayerInfo.h"
 #include "game/play/Character.h"
 #include "game/play/GameManager.h"
 #include "game/play/PlayerController.h"

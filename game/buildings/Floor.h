@@ -11,8 +11,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/seq/Sequence.h"
-#include "game/data/BigInteger.h"
-#include "game/data/Enums.h"
+#include "game/content/BigInteger.h"
+#include "game/content/Enums.h"
 
 namespace eng {
 class Animator;

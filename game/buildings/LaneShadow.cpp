@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/buildings/Building.h"
-#include "game/data/ConstValue.h"
+#include "game/content/ConstValue.h"
 
 float LaneShadow::LaneX(int lane) {
   if (lane < 0 || lane > 2) return 0;

@@ -6,7 +6,7 @@
 #include "game/buildings/Building.h"
 #include "game/buildings/BuildingManager.h"
 #include "game/buildings/BuildingServices.h"
-#include "game/data/ConstValue.h"
+#include "game/content/ConstValue.h"
 #include "game/play/GameManager.h"
 #include "game/play/PlayerController.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/OS.h"
-#include "game/data/GameDictionary.h"
+#include "game/content/GameDictionary.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/data/ContentError.h"
-#include "game/data/EnumText.h"
-#include "game/data/PlayerInfo.h"
+#include "game/content/ContentError.h"
+#include "game/content/EnumText.h"
+#include "game/save/PlayerInfo.h"
 
 namespace {
 

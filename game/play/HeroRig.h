@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "game/data/Enums.h"
+#include "game/content/Enums.h"
 
 namespace eng {
 class GameObject;

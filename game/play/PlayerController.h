@@ -15,9 +15,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/seq/Sequence.h"
-#include "game/data/BigInteger.h"
-#include "game/data/DataRecords.h"
-#include "game/data/Enums.h"
+#include "game/content/BigInteger.h"
+#include "game/content/DataRecords.h"
+#include "game/content/Enums.h"
 
 namespace eng {
 class Material;

@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/data/DataManager.h"
-#include "game/data/InventoryManager.h"
+#include "game/content/DataManager.h"
+#include "game/save/InventoryManager.h"
 #include "game/play/GameManager.h"
 #include "game/ui/play/UIGameManager.h"
 

@@ -7,9 +7,9 @@
 // and leaves the gauge full), and the critical and dragon modes stay off.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "game/data/BigInteger.h"
-#include "game/data/Enums.h"
-#include "game/data/MyWeaponData.h"
+#include "game/content/BigInteger.h"
+#include "game/content/Enums.h"
+#include "game/save/MyWeaponData.h"
 
 namespace eng {
 class SpriteRenderer;

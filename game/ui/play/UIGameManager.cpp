@@ -14,7 +14,7 @@
 #include "game/audio/BGMManager.h"
 #include "game/audio/SoundOptions.h"
 #include "game/buildings/BuildingManager.h"
-#include "game/data/PlayerInfo.h"
+#include "game/save/PlayerInfo.h"
 #include "game/play/CameraFollow.h"
 #include "game/play/Character.h"
 #include "game/play/GameManager.h"

@@ -13,7 +13,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/seq/Sequence.h"
-#include "game/data/BigInteger.h"
+#include "game/content/BigInteger.h"
 
 namespace eng {
 class Image;

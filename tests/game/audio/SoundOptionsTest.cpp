@@ -1,6 +1,6 @@
 // The sound and music switches: the save record's options and what the two players do with them.
 #include "game/audio/SoundOptions.h"
-#include "game/data/PlayerInfo.h"
+#include "game/save/PlayerInfo.h"
 #include "tests/game/audio/SoundFixture.h"
 
 namespace sound_test {

@@ -8,7 +8,7 @@
 #include "game/buildings/BuildingContent.h"
 #include "game/buildings/LaneShadow.h"
 #include "game/buildings/StageThemeFields.h"
-#include "game/data/ContentError.h"
+#include "game/content/ContentError.h"
 #include "tests/game/buildings/BuildingFixture.h"
 
 namespace buildings_test {

@@ -26,7 +26,7 @@
 #include "game/buildings/BuildingTemplates.h"
 #include "game/buildings/Floor.h"
 #include "game/buildings/FloorBreakEffect.h"
-#include "game/data/PlayerInfo.h"
+#include "game/save/PlayerInfo.h"
 #include "game/play/Character.h"
 #include "game/play/GameManager.h"
 #include "game/play/PlayerController.h"

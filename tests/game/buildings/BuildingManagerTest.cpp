@@ -7,7 +7,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/buildings/StageInfo.h"
-#include "game/data/MyData.h"
+#include "game/save/MyData.h"
 #include "tests/game/buildings/BuildingFixture.h"
 
 namespace buildings_test {

@@ -1,7 +1,7 @@
 // Broken content stops the load with one line that names the file, the entry and the problem.
 #include <functional>
 
-#include "game/data/ContentError.h"
+#include "game/content/ContentError.h"
 #include "tests/game/content/ContentFixture.h"
 
 namespace content_test {

@@ -11,8 +11,8 @@
 #include <map>
 #include <string>
 
-#include "game/data/Enums.h"
-#include "game/data/GameTables.h"
+#include "game/content/Enums.h"
+#include "game/content/GameTables.h"
 
 namespace content_test {
 

@@ -1,8 +1,8 @@
 // DataManager as a scene singleton: it fills its maps when created in a scene, survives scene
 // loads, and a second copy removes itself.
 #include "engine/core/SceneManager.h"
-#include "game/data/ContentError.h"
-#include "game/data/DataManager.h"
+#include "game/content/ContentError.h"
+#include "game/content/DataManager.h"
 #include "tests/engine/core/EngineFixture.h"
 #include "tests/game/content/ContentFixture.h"
 

@@ -2,7 +2,7 @@
 // list order kept, and the picture check against an atlas.
 #include <set>
 
-#include "game/data/GameTables.h"
+#include "game/content/GameTables.h"
 #include "tests/game/content/ContentFixture.h"
 
 namespace content_test {

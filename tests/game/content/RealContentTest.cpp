@@ -8,7 +8,7 @@
 #include <fstream>
 #include <set>
 
-#include "game/data/GameTables.h"
+#include "game/content/GameTables.h"
 
 namespace {
 

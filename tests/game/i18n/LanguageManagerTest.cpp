@@ -14,7 +14,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/data/GameTables.h"
+#include "game/content/GameTables.h"
 #include "game/i18n/LanguageManager.h"
 #include "game/i18n/Translator.h"
 

@@ -24,7 +24,7 @@
 #include "game/buildings/Building.h"
 #include "game/buildings/BuildingTemplates.h"
 #include "game/buildings/Floor.h"
-#include "game/data/PlayerInfo.h"
+#include "game/save/PlayerInfo.h"
 #include "game/play/CameraFollow.h"
 #include "game/play/Character.h"
 #include "game/play/GameManager.h"

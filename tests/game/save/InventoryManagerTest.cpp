@@ -6,9 +6,9 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
-#include "game/data/GameMessages.h"
-#include "game/data/InventoryManager.h"
-#include "game/data/PlayerInfo.h"
+#include "game/content/GameMessages.h"
+#include "game/save/InventoryManager.h"
+#include "game/save/PlayerInfo.h"
 #include "tests/game/save/SaveFixture.h"
 
 namespace save_test {

@@ -2,7 +2,7 @@
 // prices, copies per upgrade and bonus percents, at the class boundaries and past the level cap.
 #include <gtest/gtest.h>
 
-#include "game/data/MyWeaponData.h"
+#include "game/save/MyWeaponData.h"
 
 namespace save_test {
 namespace {

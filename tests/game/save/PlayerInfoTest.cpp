@@ -6,8 +6,8 @@
 
 #include "engine/app/StateDump.h"
 #include "engine/platform/Screen.h"
-#include "game/data/PlayerInfo.h"
-#include "game/data/SaveStateDump.h"
+#include "game/save/PlayerInfo.h"
+#include "game/save/SaveStateDump.h"
 #include "tests/game/save/SaveFixture.h"
 
 namespace save_test {

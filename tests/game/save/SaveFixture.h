@@ -18,7 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/LocalDateTime.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/data/DataManager.h"
+#include "game/content/DataManager.h"
 
 namespace save_test {
 

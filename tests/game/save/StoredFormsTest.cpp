@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/data/Base64.h"
-#include "game/data/BinaryRecord.h"
-#include "game/data/MyData.h"
+#include "game/save/Base64.h"
+#include "game/save/BinaryRecord.h"
+#include "game/save/MyData.h"
 
 namespace save_test {
 namespace {

@@ -17,7 +17,7 @@
 #include "game/buildings/Building.h"
 #include "game/buildings/BuildingManager.h"
 #include "game/buildings/Floor.h"
-#include "game/data/PlayerInfo.h"
+#include "game/save/PlayerInfo.h"
 #include "game/play/GameManager.h"
 #include "game/play/PlayerController.h"
 #include "game/scenes/GameOptions.h"

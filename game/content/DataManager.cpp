@@ -1,0 +1,33 @@
+#include "game/content/DataManager.h"
+
+#include "engine/core/GameObject.h"
+
+DataManager::DataManager(GameTables tables) : GameTables(std::move(tables)), hasLists_(true) {
+  // The maps start empty and are filled once, when the object is created in the scene.
+  weaponDataBase.clear();
+  shieldDataBase.clear();
+  headDataBase.clear();
+  clothesDataBase.clear();
+  pantsDataBase.clear();
+  hatDataBase.clear();
+  skillDataBase.clear();
+  petDataBase.clear();
+}
+
+void DataManager::Awake() {
+  if (Instance && Instance != this && Instance->IsAlive()) {
+    eng::Destroy(gameObject());
+    return;
+  }
+  Instance = this;
+  eng::DontDestroyOnLoad(gameObject());
+  if (!hasLists_) {
+    static_cast<GameTables&>(*this) = GameTables::Load(contentFolder);
+    hasLists_ = true;
+  }
+  BuildMaps();
+}
+
+void DataManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}

@@ -1,0 +1,107 @@
+#include "game/content/GameDictionary.h"
+
+#include <algorithm>
+#include <unordered_set>
+#include <utility>
+
+#include "game/content/ContentFile.h"
+
+namespace {
+
+// Font short names and the files the game ships them from (Debian's fonts-dejavu-core, fonts-nanum).
+constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kFonts{{
+    {"DejaVuSans-Bold", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
+    {"NanumGothicBold", "/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf"},
+}};
+
+std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+}  // namespace
+
+std::optional<std::filesystem::path> GameDictionary::FontFile(std::string_view shortName) {
+  for (const auto& [name, file] : kFonts)
+    if (name == shortName) return std::filesystem::path(file);
+  return std::nullopt;
+}
+
+GameDictionary GameDictionary::Load(const std::filesystem::path& folder) {
+  const ContentFile file = ContentFile::Open(folder, kFileName);
+  file.CheckKeys({"defaultLanguage", "fonts", "words"});
+  GameDictionary dict;
+
+  const auto& root = file.Root();
+  const auto lang = root.find("defaultLanguage");
+  if (lang == root.end() || !lang->is_string() || lang->get<std::string>().empty())
+    file.Fail("defaultLanguage", "must name a language");
+  dict.defaultLanguage = lang->get<std::string>();
+
+  const auto& fonts = file.Array("fonts");
+  for (std::size_t i = 0; i < fonts.size(); ++i) {
+    ContentRow row(file, fonts[i], "fonts[" + std::to_string(i) + "]");
+    DictionaryFont f{row.String("lang"), row.String("font"), {}};
+    row.SetKeyName(f.lang);
+    row.CheckKeys({"lang", "font"});
+    const auto path = FontFile(f.font);
+    if (!path) {
+      std::string known;
+      for (const auto& [name, fontFile] : kFonts) known += (known.empty() ? "" : ", ") + std::string(name);
+      row.Fail("unknown font " + Quoted(f.font) + " (known: " + known + ")");
+    }
+    f.file = *path;
+    dict.fonts.push_back(std::move(f));
+  }
+  const std::vector<std::string> languages = dict.Languages();
+  const auto hasFont = [&](std::string_view l) {
+    return std::find(languages.begin(), languages.end(), l) != languages.end();
+  };
+  if (!hasFont(dict.defaultLanguage))
+    file.Fail("fonts", "no font for the default language " + Quoted(dict.defaultLanguage));
+
+  const auto& words = file.Array("words");
+  std::unordered_set<std::string> seen;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    ContentRow row(file, words[i], "words[" + std::to_string(i) + "]");
+    DictionaryWord w{row.String("id"), {}};
+    row.SetKeyName(Quoted(w.id));
+    row.CheckKeys({"id", "str"});
+    if (!seen.insert(w.id).second) row.Fail("the id appears twice");
+    const auto& texts = row.Array("str");
+    bool hasDefault = false;
+    for (std::size_t t = 0; t < texts.size(); ++t) {
+      ContentRow text(file, texts[t], row.Entry() + ".str[" + std::to_string(t) + "]");
+      text.CheckKeys({"lang", "str"});
+      DictionaryText entry{text.String("lang"), text.String("str")};
+      if (!hasFont(entry.lang)) text.Fail("language " + Quoted(entry.lang) + " has no font entry");
+      hasDefault = hasDefault || entry.lang == dict.defaultLanguage;
+      w.str.push_back(std::move(entry));
+    }
+    if (!hasDefault) row.Fail("no text in the default language " + Quoted(dict.defaultLanguage));
+    dict.words.push_back(std::move(w));
+  }
+  for (std::string_view key : kGameKeys)
+    if (!dict.Find(key)) file.Fail("words", "missing the key " + Quoted(key) + " that the game translates");
+  return dict;
+}
+
+const DictionaryWord* GameDictionary::Find(std::string_view id) const {
+  for (const auto& w : words)
+    if (w.id == id) return &w;
+  return nullptr;
+}
+
+std::string GameDictionary::Text(std::string_view id, std::string_view lang) const {
+  const DictionaryWord* w = Find(id);
+  if (!w) return {};
+  for (const auto& t : w->str)
+    if (t.lang == lang) return t.str;
+  for (const auto& t : w->str)
+    if (t.lang == defaultLanguage) return t.str;
+  return {};
+}
+
+std::vector<std::string> GameDictionary::Languages() const {
+  std::vector<std::string> out;
+  for (const auto& f : fonts)
+    if (std::find(out.begin(), out.end(), f.lang) == out.end()) out.push_back(f.lang);
+  return out;
+}

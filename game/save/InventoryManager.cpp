@@ -1,0 +1,195 @@
+#include "game/save/InventoryManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/content/DataManager.h"
+#include "game/content/GameMessages.h"
+#include "game/save/PlayerInfo.h"
+
+using eng::PlayerPrefs;
+
+namespace {
+constexpr int kWeaponCount = static_cast<int>(EWeapon::END);
+}  // namespace
+
+// ---- Creation ----
+
+InventoryManager* InventoryManager::Instance() {
+  if (InventoryManager* m = instance_.get()) return m;
+  auto* go = eng::GameObject::Create("@InventoryManager");
+  auto* m = go->AddComponent<InventoryManager>();
+  // Inside a template or scene build Awake waits for the whole tree; the caller needs the
+  // inventory now.
+  if (!m->initialised_) m->Init();
+  return m;
+}
+
+InventoryManager* InventoryManager::Current() { return instance_.get(); }
+
+void InventoryManager::Awake() {
+  if (!initialised_) Init();
+}
+
+bool InventoryManager::Init() {
+  initialised_ = true;
+  if (InventoryManager* other = instance_.get(); other && other != this) {
+    eng::Destroy(gameObject());
+    return false;
+  }
+  instance_ = this;
+  saveButton.Subscribe([this] { SaveData(); });
+  loadButton.Subscribe([this] { LoadData(); });
+  eng::DontDestroyOnLoad(gameObject());
+  LoadData();
+  return true;
+}
+
+void InventoryManager::OnDestroy() {
+  if (instance_.get() == this) instance_.reset();
+}
+
+WeaponDataBase InventoryManager::Definition(EWeapon key) {
+  if (!DataManager::Instance) {
+    eng::Log::Error("InventoryManager: no DataManager; weapon {} has no definition", ToString(key));
+    WeaponDataBase zeroed;
+    zeroed.weaponKey = key;
+    return zeroed;
+  }
+  return DataManager::Instance->GetWeaponData(key);
+}
+
+// ---- Loading and saving ----
+
+void InventoryManager::LoadData() {
+  const std::string text = PlayerPrefs::GetString(kInventoryKey);
+  if (text.empty()) {
+    StartFirstRun();
+    return;
+  }
+  std::string why;
+  auto loaded = MyInventoryData::FromJson(text, &why);
+  if (!loaded) {
+    eng::Log::Error("INVENTORY could not be read ({}); the text is kept under \"{}\"", why, kUnreadableKey);
+    PlayerPrefs::SetString(kUnreadableKey, text);
+    const std::string lastGood = PlayerPrefs::GetString(kLastGoodKey);
+    if (!lastGood.empty() && lastGood != text) {
+      loaded = MyInventoryData::FromJson(lastGood, &why);
+      if (!loaded) eng::Log::Error("INVENTORY: the last good copy could not be read either ({})", why);
+    }
+    if (!loaded) {
+      eng::Log::Info("INVENTORY: starting from the first-run inventory");
+      StartFirstRun();
+      return;
+    }
+    eng::Log::Info("INVENTORY: loaded the last good copy");
+    myData = std::make_unique<MyInventoryData>(std::move(*loaded));
+    BuildMap();
+    SaveData();  // the unreadable text must not greet the next start
+    return;
+  }
+  myData = std::make_unique<MyInventoryData>(std::move(*loaded));
+  BuildMap();
+}
+
+void InventoryManager::BuildMap() {
+  myWeaponDataDic.clear();
+  auto& list = myData->myWeaponDataList;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    MyWeaponData& w = *list[i];
+    w.baseData = Definition(w.baseData.weaponKey);
+    if (myWeaponDataDic.contains(w.baseData.weaponKey)) {
+      eng::Log::Info("{}, {}", ToString(w.baseData.weaponKey), i);
+      continue;
+    }
+    myWeaponDataDic.emplace(w.baseData.weaponKey, list[i]);
+  }
+  for (int k = 0; k < kWeaponCount; ++k) {
+    const auto key = static_cast<EWeapon>(k);
+    if (myWeaponDataDic.contains(key)) continue;
+    auto w = std::make_shared<MyWeaponData>();
+    w->baseData = Definition(key);
+    myWeaponDataDic.emplace(key, w);
+    list.push_back(std::move(w));
+  }
+}
+
+void InventoryManager::StartFirstRun() {
+  myData = std::make_unique<MyInventoryData>();
+  myWeaponDataDic.clear();
+  for (int k = 0; k < kWeaponCount; ++k) {
+    const auto key = static_cast<EWeapon>(k);
+    auto w = std::make_shared<MyWeaponData>();
+    w->baseData = Definition(key);
+    const bool starter = key == EWeapon::SWORD_01;
+    w->IsHave = starter;
+    w->HaveCount = starter ? 1 : 0;
+    w->Level = starter ? 1 : 0;
+    myWeaponDataDic.emplace(key, w);
+    myData->myWeaponDataList.push_back(std::move(w));
+  }
+  myData->selectWeaponKey = EWeapon::SWORD_01;
+  SaveData();
+}
+
+void InventoryManager::SaveData() {
+  if (!myData) {
+    eng::Log::Info("myData is Null");
+    return;
+  }
+  const std::string text = myData->ToJson();
+  PlayerPrefs::SetString(kInventoryKey, text);
+  PlayerPrefs::SetString(kLastGoodKey, text);
+  PlayerPrefs::Save();
+}
+
+// ---- Operations ----
+
+MyWeaponData* InventoryManager::GetWeaponData(EWeapon key) const {
+  auto it = myWeaponDataDic.find(key);
+  return it == myWeaponDataDic.end() ? nullptr : it->second.get();
+}
+
+void InventoryManager::AddNewWeapon(EWeapon key, int count) {
+  MyWeaponData* w = GetWeaponData(key);
+  if (!w) {
+    eng::Log::Info("AddNewWeapon: no weapon {}", static_cast<int>(key));
+    return;
+  }
+  if (w->Level == 0) w->Level = 1;
+  if (w->IsHave) {
+    w->HaveCount += count;
+  } else {
+    w->HaveCount = count;
+    w->Level = 1;
+    w->IsHave = true;
+  }
+  w->isNew = true;
+  SaveData();
+}
+
+bool InventoryManager::UpgradeWeapon(EWeapon key) {
+  MyWeaponData* w = GetWeaponData(key);
+  if (!w) {
+    eng::Log::Info("Dont Have Weapon");
+    return false;
+  }
+  PlayerInfo* player = PlayerInfo::Instance();
+  const int price = w->needCoin();
+  if (player->myData.coin < price) {
+    eng::Log::Info("Need Moneny");
+    GameMessages::ShowCenterMessage("notEnoughMoney");
+    return false;
+  }
+  w->HaveCount -= w->NextNeedCount();
+  w->Level += 1;
+  player->AddCoin(-price, true, 0, kUpgradeCoinCountDuration);
+  SaveData();
+  return true;
+}
+
+int InventoryManager::GetBonusPercent() const {
+  int sum = 0;
+  for (const auto& [key, w] : myWeaponDataDic) sum += w->BonusPercent();
+  return sum;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The persisted weapon inventory: the equipped weapon and one MyWeaponData per weapon, in creation
+// order. Stored as JSON text under "INVENTORY":
+//
+//   {"selectWeaponKey": 0,
+//    "myWeaponDataList": [{"baseData": {"weaponKey": 0, "weaponClass": 0, "weaponSkill": 0,
+//                                       "weaponSprite": {"name": "weapon/SWORD_01"},
+//                                       "weaponDefaultDamage": 10, "weaponName": "..."},
+//                          "IsHave": true, "HaveCount": 1, "Level": 1, "isNew": false}, ...]}
+//
+// Enumerations are written as their integer values. Reading keeps only "weaponKey" of "baseData"
+// (the rest comes from the weapon table at load). A field that is missing or of another JSON type
+// reads as its default (0, false); an entry that is no object or has no weapon key 0..16 is left
+// out (logged); a "selectWeaponKey" outside 0..16 reads as SWORD_01 (logged).
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/save/MyWeaponData.h"
+
+struct MyInventoryData {
+  EWeapon selectWeaponKey = EWeapon::SWORD_01;  // the equipped weapon
+  // Shared with InventoryManager::myWeaponDataDic, which points at the same entries.
+  std::vector<std::shared_ptr<MyWeaponData>> myWeaponDataList;
+
+  std::string ToJson() const;
+  // nullopt with a one-line reason in `error` when the text is not JSON or not a JSON object.
+  static std::optional<MyInventoryData> FromJson(std::string_view text, std::string* error = nullptr);
+};
