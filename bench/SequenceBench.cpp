@@ -34,7 +34,8 @@ void BM_TickWithLiveSequences(benchmark::State& state) {
     h->StartSequence(i % 2 ? FrameLoop(&counter) : SecondsLoop(&counter));
   }
   for (auto _ : state) engine.Tick(1.0 / 60.0);
-  state.counters["resumes/frame"] = benchmark::Counter(static_cast<double>(counter) / static_cast<double>(state.iterations()));
+  state.counters["resumes/frame"] =
+      benchmark::Counter(static_cast<double>(counter) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_TickWithLiveSequences)->Arg(1000)->Arg(10000);
 

@@ -17,10 +17,18 @@ void BM_TickWithLiveTweens(benchmark::State& state) {
   for (int i = 0; i < n; ++i) {
     eng::Transform* t = objects[static_cast<std::size_t>(i) % objects.size()];
     switch (i % 4) {
-      case 0: eng::Tweens::LocalMoveX(t, 5, 1).SetLoops(-1, eng::ELoopType::Yoyo); break;
-      case 1: eng::Tweens::Scale(t, 2.f, 1).SetLoops(-1, eng::ELoopType::Yoyo).SetEase(eng::EEase::OutBack); break;
-      case 2: eng::Tweens::LocalRotate(t, 90, 1).SetLoops(-1, eng::ELoopType::Restart); break;
-      default: eng::Tweens::ShakePosition(t, 1, 0.5f, 20).SetLoops(-1); break;
+      case 0:
+        eng::Tweens::LocalMoveX(t, 5, 1).SetLoops(-1, eng::ELoopType::Yoyo);
+        break;
+      case 1:
+        eng::Tweens::Scale(t, 2.f, 1).SetLoops(-1, eng::ELoopType::Yoyo).SetEase(eng::EEase::OutBack);
+        break;
+      case 2:
+        eng::Tweens::LocalRotate(t, 90, 1).SetLoops(-1, eng::ELoopType::Restart);
+        break;
+      default:
+        eng::Tweens::ShakePosition(t, 1, 0.5f, 20).SetLoops(-1);
+        break;
     }
   }
   for (auto _ : state) engine.Tick(1.0 / 60.0);

@@ -5,14 +5,14 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <charconv>
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
-#include "engine/app/ScriptPlayer.h"
 #include "engine/app/Screenshot.h"
+#include "engine/app/ScriptPlayer.h"
 #include "engine/app/StateDump.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -70,7 +70,8 @@ CLI::Validator WholeNumber(long long min, long long max = 1'000'000'000'000LL) {
       [min, max](std::string& s) -> std::string {
         long long v = 0;
         if (ParseInt(s, v) && v >= min && v <= max) return {};
-        return "expected a whole number from " + std::to_string(min) + " to " + std::to_string(max) + ", got '" + s + "'";
+        return "expected a whole number from " + std::to_string(min) + " to " + std::to_string(max) + ", got '" + s +
+               "'";
       },
       "INT");
 }
@@ -127,7 +128,8 @@ std::optional<std::string> ParseCommandLine(int argc, char** argv, bool& helpSho
     return std::string(e.what());
   }
 
-  if (!App::ParseSize(size, o.width, o.height)) return "--size: expected WxH with each side 16..8192, got '" + size + "'";
+  if (!App::ParseSize(size, o.width, o.height))
+    return "--size: expected WxH with each side 16..8192, got '" + size + "'";
   if (seedOpt->count() > 0) o.seed = seed;
   if (dtOpt->count() == 0) o.fixedDt = o.headless ? App::kDefaultFixedDt : 0.0;
   o.dataDir = dataDir.empty() ? PlayerPrefs::DefaultDataDir() : std::filesystem::path(dataDir);
@@ -138,8 +140,8 @@ std::optional<std::string> ParseCommandLine(int argc, char** argv, bool& helpSho
     std::string error;
     if (!App::ParseScreenshot(s, r, error)) return "--screenshot: " + error;
     if (o.frames && r.frame >= *o.frames)
-      return "--screenshot: frame " + std::to_string(r.frame) + " is never drawn (--frames " + std::to_string(*o.frames) +
-             " runs frames 0.." + std::to_string(*o.frames - 1) + ")";
+      return "--screenshot: frame " + std::to_string(r.frame) + " is never drawn (--frames " +
+             std::to_string(*o.frames) + " runs frames 0.." + std::to_string(*o.frames - 1) + ")";
     o.screenshots.push_back(r);
   }
   std::stable_sort(o.screenshots.begin(), o.screenshots.end(),
@@ -171,7 +173,8 @@ bool App::ParseSize(const std::string& text, int& w, int& h) {
   const std::size_t x = text.find_first_of("xX");
   if (x == std::string::npos) return false;
   long long a = 0, b = 0;
-  if (!ParseInt(std::string_view(text).substr(0, x), a) || !ParseInt(std::string_view(text).substr(x + 1), b)) return false;
+  if (!ParseInt(std::string_view(text).substr(0, x), a) || !ParseInt(std::string_view(text).substr(x + 1), b))
+    return false;
   if (a < 16 || a > 8192 || b < 16 || b > 8192) return false;
   w = static_cast<int>(a);
   h = static_cast<int>(b);
@@ -187,7 +190,8 @@ bool App::ParseScreenshot(const std::string& text, ScreenshotRequest& out, std::
   }
   std::string file = text.substr(colon + 1);
   std::string ext = std::filesystem::path(file).extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (file.empty() || ext != ".png" || std::filesystem::path(file).filename() == ".png") {
     error = "expected a .png file name after the frame, got '" + text + "'";
     return false;
@@ -247,8 +251,8 @@ int App::Run(int argc, char** argv, const std::function<void()>& startup) {
     if (!target) return;
     renderer.BeginFrame(Color::Black());
     const PixelRect vp = Screen::viewport();
-    renderer.SetViewport(Rect{static_cast<float>(vp.x), static_cast<float>(vp.y), static_cast<float>(vp.w),
-                              static_cast<float>(vp.h)});
+    renderer.SetViewport(
+        Rect{static_cast<float>(vp.x), static_cast<float>(vp.y), static_cast<float>(vp.w), static_cast<float>(vp.h)});
   };
   {
     Engine engine;
@@ -256,8 +260,10 @@ int App::Run(int argc, char** argv, const std::function<void()>& startup) {
                              : (o.headless ? 0u
                                            : static_cast<std::uint32_t>(
                                                  std::chrono::steady_clock::now().time_since_epoch().count())));
-    if (o.headless) LocalDateTime::UseEngineClock(LocalDateTime::HeadlessStart());
-    else LocalDateTime::UseSystemClock();
+    if (o.headless)
+      LocalDateTime::UseEngineClock(LocalDateTime::HeadlessStart());
+    else
+      LocalDateTime::UseSystemClock();
     PlayerPrefs::Open(o.dataDir);
 
     if (o.headless) {
@@ -320,8 +326,10 @@ int App::Run(int argc, char** argv, const std::function<void()>& startup) {
       if (shooting) {
         for (; nextShot < o.screenshots.size() && o.screenshots[nextShot].frame == frame; ++nextShot) {
           std::string error;
-          if (!shot.Save(o.screenshots[nextShot].file, error)) Fail(error);
-          else Log::Info("screenshot of frame {} written to {}", frame, o.screenshots[nextShot].file.string());
+          if (!shot.Save(o.screenshots[nextShot].file, error))
+            Fail(error);
+          else
+            Log::Info("screenshot of frame {} written to {}", frame, o.screenshots[nextShot].file.string());
         }
         if (window.IsOpen()) window.RefreshSize();
       } else if (window.IsOpen()) {

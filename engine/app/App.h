@@ -45,8 +45,8 @@ struct ScreenshotRequest {
 
 struct AppOptions {
   bool headless = false;
-  std::optional<long long> frames;       // none: run until quit
-  double fixedDt = 0;                    // 0: measured real time
+  std::optional<long long> frames;  // none: run until quit
+  double fixedDt = 0;               // 0: measured real time
   std::optional<std::uint32_t> seed;
   std::filesystem::path dataDir;
   int width = 540;

@@ -39,8 +39,8 @@
 namespace eng {
 namespace {
 
-constexpr float kGroundY = -2.9f;          // the ground line of the play scene
-constexpr float kCameraY = 3.4f;           // puts the ground in the lower fifth of the view
+constexpr float kGroundY = -2.9f;  // the ground line of the play scene
+constexpr float kCameraY = 3.4f;   // puts the ground in the lower fifth of the view
 
 Color Rgb(int r, int g, int b, int a = 255) { return {r / 255.f, g / 255.f, b / 255.f, a / 255.f}; }
 
@@ -89,9 +89,10 @@ class DemoPlayButton : public Behaviour {
         if (body) list.push_back({{"x", body->position().x}, {"y", body->position().y}});
       return nlohmann::json{{"clicks", clicks_}, {"crates", list}};
     });
-    token_ = Input::RegisterControl(controlName, {[this]() -> std::optional<Vec2> {
-      return Vec2(transform()->position().xy());  // canvas units: the pivot is the centre
-    }});
+    token_ =
+        Input::RegisterControl(controlName, {[this]() -> std::optional<Vec2> {
+                                 return Vec2(transform()->position().xy());  // canvas units: the pivot is the centre
+                               }});
     if (auto* b = gameObject()->GetComponent<Button>()) click_ = b->onClick.Subscribe([this] { OnClick(); });
   }
   void OnDisable() override {
@@ -173,7 +174,9 @@ void BuildWorld() {
   // Crates dropped on the side lanes: dynamic boxes that fall, hit the ground and tumble.
   const Sprite* crate = atlas.CreateSolidSprite("demo/crate", 90, 90, Color::White());
   const Sprite* band = atlas.CreateSolidSprite("demo/crateBand", 90, 16, Color::White());
-  struct Drop { float x, y, degrees; };
+  struct Drop {
+    float x, y, degrees;
+  };
   std::vector<Ref<Rigidbody2D>> crates;
   for (const Drop& d : {Drop{2.8f, 1.6f, 25.f}, Drop{-2.6f, 0.2f, -10.f}, Drop{-2.9f, 3.2f, 40.f}}) {
     GameObject* c = SpriteObject("Crate", crate, {d.x, d.y}, 15, Rgb(186, 130, 64));
@@ -248,7 +251,9 @@ void BuildWorld() {
 
 }  // namespace
 
-void DemoScene::Register(int buildIndex) { SceneManager::AddScene(buildIndex, kName, [] { Build(); }); }
+void DemoScene::Register(int buildIndex) {
+  SceneManager::AddScene(buildIndex, kName, [] { Build(); });
+}
 
 void DemoScene::Build() { BuildWorld(); }
 

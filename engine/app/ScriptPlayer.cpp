@@ -1,9 +1,8 @@
 #include "engine/app/ScriptPlayer.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/platform/Input.h"
@@ -42,7 +41,8 @@ bool ScriptPlayer::Parse(const std::string& text, std::string& error) {
     const long long frame = j["frame"].get<long long>();
     int pointer = 0;
     if (j.contains("pointer")) {
-      if (!j["pointer"].is_number_integer() || j["pointer"].get<int>() < 0) return fail("\"pointer\" must be a whole number >= 0");
+      if (!j["pointer"].is_number_integer() || j["pointer"].get<int>() < 0)
+        return fail("\"pointer\" must be a whole number >= 0");
       pointer = j["pointer"].get<int>();
     }
     int actions = 0;
@@ -57,8 +57,7 @@ bool ScriptPlayer::Parse(const std::string& text, std::string& error) {
     } else if (j.contains("key") || j.contains("keyup")) {
       const bool down = j.contains("key");
       const json& n = j[down ? "key" : "keyup"];
-      if (!n.is_string() || Input::KeyFromName(n.get<std::string>()) == 0)
-        return fail("unknown key " + n.dump());
+      if (!n.is_string() || Input::KeyFromName(n.get<std::string>()) == 0) return fail("unknown key " + n.dump());
       steps_.push_back({frame, down ? EStep::KeyDown : EStep::KeyUp, n.get<std::string>(), 0, {}, {}});
     } else if (j.contains("tap")) {
       Vec2 p;
@@ -72,12 +71,17 @@ bool ScriptPlayer::Parse(const std::string& text, std::string& error) {
         return fail("\"drag\" must be [[x0, y0], [x1, y1]]");
       int frames = 10;
       if (j.contains("frames")) {
-        if (!j["frames"].is_number_integer() || j["frames"].get<int>() < 1) return fail("\"frames\" must be a whole number >= 1");
+        if (!j["frames"].is_number_integer() || j["frames"].get<int>() < 1)
+          return fail("\"frames\" must be a whole number >= 1");
         frames = j["frames"].get<int>();
       }
       steps_.push_back({frame, EStep::Pointer, {}, pointer, EPointerPhase::Down, a});
       for (int k = 1; k <= frames; ++k)
-        steps_.push_back({frame + k, EStep::Pointer, {}, pointer, EPointerPhase::Move,
+        steps_.push_back({frame + k,
+                          EStep::Pointer,
+                          {},
+                          pointer,
+                          EPointerPhase::Move,
                           Vec2::Lerp(a, b, static_cast<float>(k) / static_cast<float>(frames))});
       steps_.push_back({frame + frames, EStep::Pointer, {}, pointer, EPointerPhase::Up, b});
     }
@@ -112,11 +116,21 @@ void ScriptPlayer::Apply(long long frame) {
   for (; next_ < steps_.size() && steps_[next_].frame == frame; ++next_) {
     const Step& s = steps_[next_];
     switch (s.kind) {
-      case EStep::ControlDown: Input::SetControl(s.name, true); break;
-      case EStep::ControlUp: Input::SetControl(s.name, false); break;
-      case EStep::KeyDown: Input::InjectKey(s.name, true); break;
-      case EStep::KeyUp: Input::InjectKey(s.name, false); break;
-      case EStep::Pointer: Input::InjectPointer(s.pointer, s.phase, s.pos); break;
+      case EStep::ControlDown:
+        Input::SetControl(s.name, true);
+        break;
+      case EStep::ControlUp:
+        Input::SetControl(s.name, false);
+        break;
+      case EStep::KeyDown:
+        Input::InjectKey(s.name, true);
+        break;
+      case EStep::KeyUp:
+        Input::InjectKey(s.name, false);
+        break;
+      case EStep::Pointer:
+        Input::InjectPointer(s.pointer, s.phase, s.pos);
+        break;
     }
   }
 }

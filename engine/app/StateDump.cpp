@@ -54,8 +54,10 @@ bool StateDump::AddField(std::string name, FieldFn fn) {
   }
   auto& f = D().fields;
   auto it = std::find_if(f.begin(), f.end(), [&](const auto& p) { return p.first == name; });
-  if (it != f.end()) it->second = std::move(fn);
-  else f.emplace_back(std::move(name), std::move(fn));
+  if (it != f.end())
+    it->second = std::move(fn);
+  else
+    f.emplace_back(std::move(name), std::move(fn));
   return true;
 }
 

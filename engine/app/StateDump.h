@@ -7,11 +7,10 @@
 // `events`: the events reported since the previous line, each {`frame`, `type`, ...}. Every error
 // line of the debug log becomes a `log` event with `level` and `text`.
 // Fields may be added, never renamed. Events are recorded only while a dump is running.
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -18,7 +18,9 @@ class Audio {
   // output asked for could not be opened (then it fell back as described above).
   static bool Init(bool silent, int channels = kDefaultChannels);
   static void Shutdown();
-  static void EnsureInit() { if (!initialised_) Init(true); }
+  static void EnsureInit() {
+    if (!initialised_) Init(true);
+  }
 
   static bool IsInitialised() { return initialised_; }
   static bool IsSilent() { return silent_; }

@@ -24,8 +24,9 @@ bool AudioClip::Decode() {
       return false;
     }
     const int frameBytes = Audio::OutputChannels() * Audio::OutputBytesPerSample();
-    length_ = frameBytes > 0 ? static_cast<float>(static_cast<double>(chunk_->alen) / frameBytes / Audio::OutputFrequency())
-                             : 0.f;
+    length_ = frameBytes > 0
+                  ? static_cast<float>(static_cast<double>(chunk_->alen) / frameBytes / Audio::OutputFrequency())
+                  : 0.f;
     return true;
   }
   // Device-less: SDL still parses WAV files, which is all a length needs.
@@ -37,7 +38,8 @@ bool AudioClip::Decode() {
     return false;
   }
   const int frameBytes = wav.channels * (SDL_AUDIO_BITSIZE(wav.format) / 8);
-  length_ = frameBytes > 0 && wav.freq > 0 ? static_cast<float>(static_cast<double>(bytes) / frameBytes / wav.freq) : 0.f;
+  length_ =
+      frameBytes > 0 && wav.freq > 0 ? static_cast<float>(static_cast<double>(bytes) / frameBytes / wav.freq) : 0.f;
   SDL_FreeWAV(buffer);
   return true;
 }

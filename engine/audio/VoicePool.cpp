@@ -27,7 +27,8 @@ VoicePool& VoicePool::Instance() {
     auto token = std::make_shared<char>(0);
     current->engineAlive_ = token;
     VoicePool* self = current.get();
-    Engine::Get().AddSystem(EPhase::AfterUpdate, [self, token] { self->Update(); }, kSystemOrder);
+    Engine::Get().AddSystem(
+        EPhase::AfterUpdate, [self, token] { self->Update(); }, kSystemOrder);
   }
   return *current;
 }
@@ -173,8 +174,10 @@ void VoicePool::Update() {
     }
     // The loop flag may have changed since the device channel started: restart it to match.
     if (loops != v.deviceLoops && Audio::HasMixer()) {
-      if (loops || !Mix_Playing(channel)) Play(channel);
-      else v.deviceLoops = false;  // it finishes its pass; our clock ends it at the length
+      if (loops || !Mix_Playing(channel))
+        Play(channel);
+      else
+        v.deviceLoops = false;  // it finishes its pass; our clock ends it at the length
     }
     ApplyVolume(channel);
   }

@@ -27,8 +27,8 @@ class VoicePool {
   struct VoiceInfo {
     const AudioClip* clip = nullptr;
     int channel = -1;
-    double time = 0;    // seconds into the clip
-    float volume = 0;   // resulting gain 0..1: source volume × one-shot scale × master (0 when muted)
+    double time = 0;   // seconds into the clip
+    float volume = 0;  // resulting gain 0..1: source volume × one-shot scale × master (0 when muted)
     bool oneShot = false;
     bool paused = false;
   };

@@ -41,7 +41,9 @@ SequenceHandle Behaviour::StartSequence(std::string name, Sequence seq) {
 void Behaviour::StopSequence(SequenceHandle h) { Engine::Get().Scheduler().Stop(h); }
 void Behaviour::StopSequence(std::string_view name) { Engine::Get().Scheduler().Stop(this, name); }
 void Behaviour::StopAllSequences() { Engine::Get().Scheduler().StopAllOf(this, false); }
-bool Behaviour::IsSequenceRunning(std::string_view name) const { return Engine::Get().Scheduler().IsRunning(this, name); }
+bool Behaviour::IsSequenceRunning(std::string_view name) const {
+  return Engine::Get().Scheduler().IsRunning(this, name);
+}
 bool Behaviour::IsSequenceRunning(SequenceHandle h) const { return Engine::Get().Scheduler().IsRunning(h); }
 
 void Behaviour::Invoke(std::string name, std::function<void()> fn, float seconds) {
@@ -50,6 +52,8 @@ void Behaviour::Invoke(std::string name, std::function<void()> fn, float seconds
 }
 void Behaviour::CancelInvoke(std::string_view name) { Engine::Get().Scheduler().Stop(this, name, true); }
 void Behaviour::CancelInvoke() { Engine::Get().Scheduler().StopInvokesOf(this); }
-bool Behaviour::IsInvoking(std::string_view name) const { return Engine::Get().Scheduler().IsRunning(this, name, true); }
+bool Behaviour::IsInvoking(std::string_view name) const {
+  return Engine::Get().Scheduler().IsRunning(this, name, true);
+}
 
 }  // namespace eng

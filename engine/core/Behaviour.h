@@ -62,7 +62,7 @@ class Behaviour : public Component {
  private:
   friend class GameObject;
   friend class Engine;
-  bool enabled_ = true;       // the configured flag
+  bool enabled_ = true;  // the configured flag
   bool awoken_ = false;
   bool started_ = false;
   bool enabledState_ = false;  // OnEnable called and OnDisable not yet

@@ -53,7 +53,8 @@ std::vector<Scene*> Engine::LoadedScenes() {
 
 int Engine::AddSystem(EPhase phase, std::function<void()> fn, int order) {
   systems_.push_back({nextSystemId_, phase, order, std::move(fn)});
-  std::stable_sort(systems_.begin(), systems_.end(), [](const System& a, const System& b) { return a.order < b.order; });
+  std::stable_sort(systems_.begin(), systems_.end(),
+                   [](const System& a, const System& b) { return a.order < b.order; });
   return nextSystemId_++;
 }
 
@@ -98,7 +99,10 @@ void Engine::EndConstruction() {
   // Awaken in creation order; Awake may construct more objects, which join the end of the list.
   for (std::size_t i = 0; i < constructed_.size(); ++i) {
     GameObject* g = constructed_[i];
-    if (!g->IsAlive()) { g->underConstruction_ = false; continue; }
+    if (!g->IsAlive()) {
+      g->underConstruction_ = false;
+      continue;
+    }
     g->underConstruction_ = false;
   }
   auto list = std::move(constructed_);
@@ -139,8 +143,10 @@ void Engine::Tick(double realDt) {
     delayedDestroy_.clear();
     for (auto& d : due) {
       if (d.life->freed || !d.life->alive) continue;
-      if (Time::TimeSinceStart() >= d.at) Destroy(d.obj);
-      else delayedDestroy_.push_back(d);
+      if (Time::TimeSinceStart() >= d.at)
+        Destroy(d.obj);
+      else
+        delayedDestroy_.push_back(d);
     }
   }
   RunStarts();

@@ -86,16 +86,32 @@ class Engine {
   std::unique_ptr<Scene> persistent_;
   std::unique_ptr<Scene> active_;
   Scene* building_ = nullptr;
-  struct PendingLoad { int buildIndex; std::string name; std::function<void()> build; };
+  struct PendingLoad {
+    int buildIndex;
+    std::string name;
+    std::function<void()> build;
+  };
   std::unique_ptr<PendingLoad> pendingLoad_;
   SequenceScheduler scheduler_;
   std::vector<Behaviour*> behaviours_;
   std::vector<GameObject*> constructed_;
-  struct Pending { std::shared_ptr<ObjectLife> life; Object* obj; };
+  struct Pending {
+    std::shared_ptr<ObjectLife> life;
+    Object* obj;
+  };
   std::vector<Pending> pendingDestroy_;
-  struct DelayedDestroy { std::shared_ptr<ObjectLife> life; Object* obj; double at; };
+  struct DelayedDestroy {
+    std::shared_ptr<ObjectLife> life;
+    Object* obj;
+    double at;
+  };
   std::vector<DelayedDestroy> delayedDestroy_;
-  struct System { int id; EPhase phase; int order; std::function<void()> fn; };
+  struct System {
+    int id;
+    EPhase phase;
+    int order;
+    std::function<void()> fn;
+  };
   std::vector<System> systems_;
   int nextSystemId_ = 1;
   int constructionDepth_ = 0;

@@ -21,22 +21,31 @@ class Event {
     for (auto& e : handlers_)
       if (e.token == t) e.handler = nullptr;
   }
-  void Clear() { for (auto& e : handlers_) e.handler = nullptr; }
+  void Clear() {
+    for (auto& e : handlers_) e.handler = nullptr;
+  }
   void Raise(Args... args) {
     ++raising_;
     const std::size_t n = handlers_.size();
     for (std::size_t i = 0; i < n; ++i)
-      if (handlers_[i].handler) { auto h = handlers_[i].handler; h(args...); }
+      if (handlers_[i].handler) {
+        auto h = handlers_[i].handler;
+        h(args...);
+      }
     if (--raising_ == 0) std::erase_if(handlers_, [](const Entry& e) { return !e.handler; });
   }
   void operator()(Args... args) { Raise(args...); }
   bool Empty() const {
-    for (auto& e : handlers_) if (e.handler) return false;
+    for (auto& e : handlers_)
+      if (e.handler) return false;
     return true;
   }
 
  private:
-  struct Entry { Token token; Handler handler; };
+  struct Entry {
+    Token token;
+    Handler handler;
+  };
   std::vector<Entry> handlers_;
   Token lastToken_ = 0;
   int raising_ = 0;

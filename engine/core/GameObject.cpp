@@ -114,17 +114,25 @@ void GameObject::Reparent(Transform* newParent) {
   Scene* target = newParent ? newParent->gameObject()->scene_ : scene_;
   if (target != scene_) {
     std::vector<GameObject*> tree;
-    ForEachInTree(true, [&](const GameObject& g) { tree.push_back(const_cast<GameObject*>(&g)); return true; });
+    ForEachInTree(true, [&](const GameObject& g) {
+      tree.push_back(const_cast<GameObject*>(&g));
+      return true;
+    });
     for (GameObject* g : tree) {
       target->Adopt(g->scene_->Release(g));
       g->scene_ = target;
     }
   }
-  if (newParent) newParent->children_.push_back(t);
-  else scene_->roots_.push_back(this);
+  if (newParent)
+    newParent->children_.push_back(t);
+  else
+    scene_->roots_.push_back(this);
   // Activation may change with the new parent.
   if (!underConstruction_)
-    ForEachInTree(true, [](const GameObject& g) { const_cast<GameObject&>(g).RefreshActivation(); return true; });
+    ForEachInTree(true, [](const GameObject& g) {
+      const_cast<GameObject&>(g).RefreshActivation();
+      return true;
+    });
 }
 
 int GameObject::RootIndex() const {
@@ -148,7 +156,10 @@ void Destroy(Object* obj, float delay) {
   }
   if (auto* g = dynamic_cast<GameObject*>(obj)) {
     std::vector<GameObject*> tree;
-    g->ForEachInTree(true, [&](const GameObject& x) { tree.push_back(const_cast<GameObject*>(&x)); return true; });
+    g->ForEachInTree(true, [&](const GameObject& x) {
+      tree.push_back(const_cast<GameObject*>(&x));
+      return true;
+    });
     for (GameObject* x : tree) {
       for (auto& c : x->components_) {
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) engine.Scheduler().StopAllOf(b, true);
@@ -210,7 +221,10 @@ void DontDestroyOnLoad(GameObject* g) {
   auto& roots = from->roots_;
   roots.erase(std::find(roots.begin(), roots.end(), root));
   std::vector<GameObject*> tree;
-  root->ForEachInTree(true, [&](const GameObject& x) { tree.push_back(const_cast<GameObject*>(&x)); return true; });
+  root->ForEachInTree(true, [&](const GameObject& x) {
+    tree.push_back(const_cast<GameObject*>(&x));
+    return true;
+  });
   for (GameObject* x : tree) {
     persistent.Adopt(x->scene_->Release(x));
     x->scene_ = &persistent;

@@ -28,9 +28,15 @@ void Log::SetConsoleLevel(ELogLevel level) {
 
 void Log::Write(ELogLevel level, std::string_view text) {
   switch (level) {
-    case ELogLevel::Info: Logger()->info("{}", text); break;
-    case ELogLevel::Warn: Logger()->warn("{}", text); break;
-    case ELogLevel::Error: Logger()->error("{}", text); break;
+    case ELogLevel::Info:
+      Logger()->info("{}", text);
+      break;
+    case ELogLevel::Warn:
+      Logger()->warn("{}", text);
+      break;
+    case ELogLevel::Error:
+      Logger()->error("{}", text);
+      break;
   }
   OnLine().Raise(level, std::string(text));
 }

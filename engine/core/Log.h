@@ -19,11 +19,17 @@ class Log {
   static void Warn(std::string_view text) { Write(ELogLevel::Warn, text); }
   static void Error(std::string_view text) { Write(ELogLevel::Error, text); }
   template <typename... A>
-  static void Info(fmt::format_string<A...> f, A&&... a) { Info(std::string_view(fmt::format(f, std::forward<A>(a)...))); }
+  static void Info(fmt::format_string<A...> f, A&&... a) {
+    Info(std::string_view(fmt::format(f, std::forward<A>(a)...)));
+  }
   template <typename... A>
-  static void Warn(fmt::format_string<A...> f, A&&... a) { Warn(std::string_view(fmt::format(f, std::forward<A>(a)...))); }
+  static void Warn(fmt::format_string<A...> f, A&&... a) {
+    Warn(std::string_view(fmt::format(f, std::forward<A>(a)...)));
+  }
   template <typename... A>
-  static void Error(fmt::format_string<A...> f, A&&... a) { Error(std::string_view(fmt::format(f, std::forward<A>(a)...))); }
+  static void Error(fmt::format_string<A...> f, A&&... a) {
+    Error(std::string_view(fmt::format(f, std::forward<A>(a)...)));
+  }
 
   // Lines below this level are not printed (they are still raised on OnLine). Default Info.
   static void SetConsoleLevel(ELogLevel level);

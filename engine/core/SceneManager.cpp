@@ -76,8 +76,12 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadAsync(const Entry* e) {
   return op;
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) { return LoadAsync(FindEntry(buildIndex)); }
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) { return LoadAsync(FindEntry(name)); }
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
+  return LoadAsync(FindEntry(buildIndex));
+}
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
+  return LoadAsync(FindEntry(name));
+}
 
 Scene* SceneManager::GetActiveScene() { return Engine::Get().ActiveScene(); }
 

@@ -15,7 +15,7 @@ namespace eng {
 class Scene;
 
 struct AsyncOperation {
-  float progress = 0;               // 0.9 once prepared; 1 when done
+  float progress = 0;  // 0.9 once prepared; 1 when done
   bool isDone = false;
   bool allowSceneActivation = true;
   Event<> completed;
@@ -42,7 +42,11 @@ class SceneManager {
   static void Pump();
 
  private:
-  struct Entry { int buildIndex; std::string name; Builder build; };
+  struct Entry {
+    int buildIndex;
+    std::string name;
+    Builder build;
+  };
   static std::vector<Entry>& Entries();
   static const Entry* FindEntry(int buildIndex);
   static const Entry* FindEntry(std::string_view name);

@@ -6,7 +6,7 @@ namespace eng {
 
 class Time {
  public:
-  static constexpr float kFixedDeltaTime = 0.02f;   // seconds of scaled time per physics step
+  static constexpr float kFixedDeltaTime = 0.02f;        // seconds of scaled time per physics step
   static constexpr float kMaximumDeltaTime = 1.f / 3.f;  // a longer real frame is clipped to this
 
   static float DeltaTime() { return inFixedStep_ ? kFixedDeltaTime : deltaTime_; }
@@ -30,7 +30,10 @@ class Time {
   static void BeginFrame(double realDt);
   static void EndFrame() { ++frameCount_; }
   static void BeginFixedStep() { inFixedStep_ = true; }
-  static void EndFixedStep() { inFixedStep_ = false; fixedTime_ += kFixedDeltaTime; }
+  static void EndFixedStep() {
+    inFixedStep_ = false;
+    fixedTime_ += kFixedDeltaTime;
+  }
   static void Reset();
 
  private:

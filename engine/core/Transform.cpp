@@ -58,9 +58,7 @@ Affine2 Transform::LocalToWorld() const {
 
 Vec3 Transform::position() const { return parent_ ? parent_->LocalToWorld().Apply(localPosition_) : localPosition_; }
 
-void Transform::SetPosition(Vec3 p) {
-  localPosition_ = parent_ ? parent_->LocalToWorld().Inverse().Apply(p) : p;
-}
+void Transform::SetPosition(Vec3 p) { localPosition_ = parent_ ? parent_->LocalToWorld().Inverse().Apply(p) : p; }
 
 float Transform::rotation() const {
   float r = localRotation_;
@@ -72,7 +70,8 @@ void Transform::SetRotation(float deg) { localRotation_ = deg - (parent_ ? paren
 
 Vec3 Transform::lossyScale() const {
   Vec3 s = localScale_;
-  for (const Transform* p = parent_; p; p = p->parent_) s = {s.x * p->localScale_.x, s.y * p->localScale_.y, s.z * p->localScale_.z};
+  for (const Transform* p = parent_; p; p = p->parent_)
+    s = {s.x * p->localScale_.x, s.y * p->localScale_.y, s.z * p->localScale_.z};
   return s;
 }
 
@@ -115,7 +114,10 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int i) {
-  if (!parent_) { gameObject()->SetRootIndex(i); return; }
+  if (!parent_) {
+    gameObject()->SetRootIndex(i);
+    return;
+  }
   auto& sib = parent_->children_;
   sib.erase(std::find(sib.begin(), sib.end(), this));
   i = std::clamp(i, 0, static_cast<int>(sib.size()));

@@ -125,8 +125,8 @@ void Collider2D::Sync(bool refilterAll) {
     bodyTransform = transform();
   }
   if (!target) return;
-  const Affine2 toBody =
-      Affine2::TRS(bodyTransform->position(), bodyTransform->rotation(), Vec3::One()).Inverse() * transform()->LocalToWorld();
+  const Affine2 toBody = Affine2::TRS(bodyTransform->position(), bodyTransform->rotation(), Vec3::One()).Inverse() *
+                         transform()->LocalToWorld();
   if (!shapeDirty_ && fixtureBody_ == target && Near(toBody, builtFor_)) {
     if (fixture_ && (refilterAll || g->layer() != builtLayer_)) {
       fixture_->Refilter();

@@ -67,7 +67,10 @@ class Collider2D : public Component {
   void ReleaseFixture();
   void ReleaseOwnBody();
   // Called when the body holding our fixture is about to go (the fixture goes with it).
-  void ForgetFixture() { fixture_ = nullptr; fixtureBody_ = nullptr; }
+  void ForgetFixture() {
+    fixture_ = nullptr;
+    fixtureBody_ = nullptr;
+  }
 
   bool isTrigger_ = false;
   Vec2 offset_;
@@ -81,9 +84,9 @@ class Collider2D : public Component {
   b2Body* ownBody_ = nullptr;      // our static body when no Rigidbody2D is attached
   Affine2 builtFor_;               // the local-to-body map fixture_ was built with
   bool shapeDirty_ = true;
-  bool degenerate_ = false;        // the last build found the shape too small
+  bool degenerate_ = false;  // the last build found the shape too small
   int builtLayer_ = 0;
-  Vec2 ownPosition_;               // pose of ownBody_ as last placed
+  Vec2 ownPosition_;  // pose of ownBody_ as last placed
   float ownRotation_ = 0;
 };
 

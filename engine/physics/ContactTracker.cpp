@@ -138,12 +138,14 @@ void ContactTracker::Deliver() {
   }
 }
 
-void ContactTracker::DeliverSide(const Event& e, const Ref<Collider2D>& self, const Ref<Collider2D>& other, bool selfIsA) {
+void ContactTracker::DeliverSide(const Event& e, const Ref<Collider2D>& self, const Ref<Collider2D>& other,
+                                 bool selfIsA) {
   if (!self || !other) return;
   std::vector<Ref<Behaviour>> receivers;
   const GameObject* g = self->gameObject();
   AddBehaviours(g, receivers);
-  if (const Rigidbody2D* rb = self->attachedRigidbody(); rb && rb->gameObject() != g) AddBehaviours(rb->gameObject(), receivers);
+  if (const Rigidbody2D* rb = self->attachedRigidbody(); rb && rb->gameObject() != g)
+    AddBehaviours(rb->gameObject(), receivers);
 
   Collision2D collision;
   if (e.kind == EKind::Collision) {
@@ -160,9 +162,17 @@ void ContactTracker::DeliverSide(const Event& e, const Ref<Collider2D>& self, co
     const char* hook = "OnCollisionEnter2D";
     try {
       switch (e.kind) {
-        case EKind::Collision: b->OnCollisionEnter2D(collision); break;
-        case EKind::TriggerEnter: hook = "OnTriggerEnter2D"; b->OnTriggerEnter2D(other.get()); break;
-        case EKind::TriggerExit: hook = "OnTriggerExit2D"; b->OnTriggerExit2D(other.get()); break;
+        case EKind::Collision:
+          b->OnCollisionEnter2D(collision);
+          break;
+        case EKind::TriggerEnter:
+          hook = "OnTriggerEnter2D";
+          b->OnTriggerEnter2D(other.get());
+          break;
+        case EKind::TriggerExit:
+          hook = "OnTriggerExit2D";
+          b->OnTriggerExit2D(other.get());
+          break;
       }
     } catch (const std::exception& ex) {
       Log::Error("{} of '{}' threw: {}", hook, r && r->gameObject() ? r->gameObject()->name() : "?", ex.what());

@@ -50,11 +50,11 @@ class ContactTracker : public b2ContactListener, public b2ContactFilter {
  private:
   using Key = std::pair<std::uint64_t, std::uint64_t>;  // collider instance ids, smaller first
   struct SolidPair {
-    Ref<Collider2D> a, b;  // a has the smaller id
-    int touching = 0;      // Box2D contacts now touching between the two
-    bool reported = false; // touching at the end of the last delivery
-    Vec2 point, normal;    // at the start: normal from a to b
-    Vec2 relativeVelocity; // at the start: a's velocity minus b's
+    Ref<Collider2D> a, b;   // a has the smaller id
+    int touching = 0;       // Box2D contacts now touching between the two
+    bool reported = false;  // touching at the end of the last delivery
+    Vec2 point, normal;     // at the start: normal from a to b
+    Vec2 relativeVelocity;  // at the start: a's velocity minus b's
   };
   struct TriggerPair {
     Ref<Collider2D> a, b;
@@ -71,8 +71,8 @@ class ContactTracker : public b2ContactListener, public b2ContactFilter {
 
   Physics2D& physics_;
   std::map<Key, SolidPair> solid_;
-  std::map<Key, TriggerPair> triggers_;      // overlapping at the last delivery
-  std::map<Key, TriggerPair> triggersNow_;   // found by the last FindTriggerPairs
+  std::map<Key, TriggerPair> triggers_;     // overlapping at the last delivery
+  std::map<Key, TriggerPair> triggersNow_;  // found by the last FindTriggerPairs
 };
 
 }  // namespace eng

@@ -52,7 +52,8 @@ RaycastHit2D MakeHit(Collider2D* c, Vec2 point, Vec2 normal, float distance, flo
 }
 
 void SortByAge(std::vector<Collider2D*>& cs) {
-  std::sort(cs.begin(), cs.end(), [](const Collider2D* a, const Collider2D* b) { return a->InstanceId() < b->InstanceId(); });
+  std::sort(cs.begin(), cs.end(),
+            [](const Collider2D* a, const Collider2D* b) { return a->InstanceId() < b->InstanceId(); });
   cs.erase(std::unique(cs.begin(), cs.end()), cs.end());
 }
 
@@ -84,7 +85,8 @@ Physics2D& Physics2D::Instance() {
     auto token = std::make_shared<char>(0);
     current_->engineAlive_ = token;
     Physics2D* self = current_.get();
-    Engine::Get().AddSystem(EPhase::PhysicsStep, [self, token] { self->Step(Time::kFixedDeltaTime); }, 0);
+    Engine::Get().AddSystem(
+        EPhase::PhysicsStep, [self, token] { self->Step(Time::kFixedDeltaTime); }, 0);
   }
   return *current_;
 }
@@ -111,9 +113,7 @@ Vec2 Physics2D::gravity() {
   return {g.x, g.y};
 }
 
-void Physics2D::SetGravity(Vec2 g) {
-  Instance().world_->SetGravity(b2Vec2(g.x, g.y));
-}
+void Physics2D::SetGravity(Vec2 g) { Instance().world_->SetGravity(b2Vec2(g.x, g.y)); }
 
 void Physics2D::SetLayerNames(const std::vector<std::string>& names) {
   Physics2D& p = Instance();
@@ -121,7 +121,8 @@ void Physics2D::SetLayerNames(const std::vector<std::string>& names) {
     Log::Error("Physics2D.SetLayerNames: {} names given, at most {} layers exist; the rest are ignored", names.size(),
                kLayerCount);
   for (int i = 0; i < kLayerCount; ++i)
-    p.layerNames_[static_cast<std::size_t>(i)] = static_cast<std::size_t>(i) < names.size() ? names[static_cast<std::size_t>(i)] : "";
+    p.layerNames_[static_cast<std::size_t>(i)] =
+        static_cast<std::size_t>(i) < names.size() ? names[static_cast<std::size_t>(i)] : "";
 }
 
 std::string Physics2D::LayerToName(int layer) {
@@ -140,8 +141,10 @@ int Physics2D::GetMask(std::initializer_list<std::string_view> names) {
   std::uint32_t mask = 0;
   for (std::string_view n : names) {
     const int l = NameToLayer(n);
-    if (l < 0) Log::Error("Physics2D.GetMask: no layer is named '{}'", n);
-    else mask |= 1u << l;
+    if (l < 0)
+      Log::Error("Physics2D.GetMask: no layer is named '{}'", n);
+    else
+      mask |= 1u << l;
   }
   return static_cast<int>(mask);
 }

@@ -56,9 +56,9 @@ class Physics2D {
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
   static constexpr float kMaxCastDistance = 100000.f;  // longer casts are cut to this (units)
 
-  int velocityIterations = 8;       // Box2D velocity solver passes per step
-  int positionIterations = 3;       // Box2D position solver passes per step
-  bool queriesHitTriggers = true;   // ray casts and overlap queries also report trigger colliders
+  int velocityIterations = 8;           // Box2D velocity solver passes per step
+  int positionIterations = 3;           // Box2D position solver passes per step
+  bool queriesHitTriggers = true;       // ray casts and overlap queries also report trigger colliders
   bool queriesStartInColliders = true;  // a ray starting inside a collider reports it first, at distance 0
 
   ~Physics2D();
@@ -75,7 +75,7 @@ class Physics2D {
   // Names layers by index: names[i] names layer i (at most kLayerCount; "" leaves a layer unnamed).
   // Default: "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI".
   static void SetLayerNames(const std::vector<std::string>& names);
-  static std::string LayerToName(int layer);   // "" for an unnamed or invalid layer
+  static std::string LayerToName(int layer);      // "" for an unnamed or invalid layer
   static int NameToLayer(std::string_view name);  // −1 when no layer has that name
   // Mask of the named layers; an unknown name is logged and adds nothing.
   static int GetMask(std::initializer_list<std::string_view> names);

@@ -13,9 +13,12 @@ namespace {
 
 b2BodyType ToBox2D(ERigidbodyType2D t) {
   switch (t) {
-    case ERigidbodyType2D::Dynamic: return b2_dynamicBody;
-    case ERigidbodyType2D::Kinematic: return b2_kinematicBody;
-    case ERigidbodyType2D::Static: return b2_staticBody;
+    case ERigidbodyType2D::Dynamic:
+      return b2_dynamicBody;
+    case ERigidbodyType2D::Kinematic:
+      return b2_kinematicBody;
+    case ERigidbodyType2D::Static:
+      return b2_staticBody;
   }
   return b2_dynamicBody;
 }
@@ -209,8 +212,10 @@ void Rigidbody2D::AddForce(Vec2 force, EForceMode2D mode) {
   b2Body* b = EnsureBody();
   if (!b || b->GetType() != b2_dynamicBody) return;
   const b2Vec2 f(force.x, force.y);
-  if (mode == EForceMode2D::Impulse) b->ApplyLinearImpulseToCenter(f, true);
-  else b->ApplyForceToCenter(f, true);
+  if (mode == EForceMode2D::Impulse)
+    b->ApplyLinearImpulseToCenter(f, true);
+  else
+    b->ApplyForceToCenter(f, true);
 }
 
 Vec2 Rigidbody2D::position() const {

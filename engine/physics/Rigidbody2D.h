@@ -94,12 +94,12 @@ class Rigidbody2D : public Component {
   float angularDrag_ = 0.05f;
   bool freezeRotation_ = false;
   bool simulated_ = true;
-  Vec2 velocity_;           // held until the body exists
+  Vec2 velocity_;              // held until the body exists
   float angularVelocity_ = 0;  // degrees/s, held until the body exists
 
   std::uint64_t world_ = 0;  // serial of the Physics2D world we registered with
   b2Body* body_ = nullptr;
-  bool poseKnown_ = false;   // lastPosition_/lastRotation_ hold the pose the body last agreed on
+  bool poseKnown_ = false;  // lastPosition_/lastRotation_ hold the pose the body last agreed on
   Vec2 lastPosition_;
   float lastRotation_ = 0;
 };

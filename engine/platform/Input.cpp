@@ -32,8 +32,8 @@ struct Pending {
 
 struct PointerState {
   bool down = false;
-  Vec2 pos;           // canvas units
-  Vec2 framePos;      // position at the start of this frame (touch delta)
+  Vec2 pos;            // canvas units
+  Vec2 framePos;       // position at the start of this frame (touch delta)
   bool began = false;  // went down this frame
   bool moved = false;
   bool ended = false;
@@ -82,7 +82,8 @@ State& S() {
     state->engine = e;
     auto alive = std::make_shared<int>(0);
     state->systemAlive = alive;
-    e->AddSystem(EPhase::Input, [alive] { Commit(); }, Input::kSystemOrder);
+    e->AddSystem(
+        EPhase::Input, [alive] { Commit(); }, Input::kSystemOrder);
   }
   return *state;
 }
@@ -118,7 +119,10 @@ void ApplyPointer(State& s, const Pending& p) {
   switch (p.phase) {
     case EPointerPhase::Down:
       if (ps.down) {
-        if (!(ps.pos == p.pos)) { EmitEvent(s, p.id, EPointerPhase::Move, p.pos, p.pos - ps.pos, false); ps.moved = true; }
+        if (!(ps.pos == p.pos)) {
+          EmitEvent(s, p.id, EPointerPhase::Move, p.pos, p.pos - ps.pos, false);
+          ps.moved = true;
+        }
         ps.pos = p.pos;
         return;
       }
@@ -135,7 +139,10 @@ void ApplyPointer(State& s, const Pending& p) {
       ps.pos = p.pos;
       return;
     case EPointerPhase::Up:
-      if (!ps.down) { ps.pos = p.pos; return; }
+      if (!ps.down) {
+        ps.pos = p.pos;
+        return;
+      }
       EmitEvent(s, p.id, EPointerPhase::Up, p.pos, p.pos - ps.pos, p.cancelled);
       ps.pos = p.pos;
       ps.down = false;
@@ -153,7 +160,10 @@ void Commit() {
   for (auto& [name, c] : s.controls) c.down = c.up = false;
   // Pointers that ended last frame are forgotten (the mouse keeps its position).
   for (auto it = s.pointers.begin(); it != s.pointers.end();) {
-    if (!it->second.down && it->first != Input::kMousePointer) { it = s.pointers.erase(it); continue; }
+    if (!it->second.down && it->first != Input::kMousePointer) {
+      it = s.pointers.erase(it);
+      continue;
+    }
     it->second.framePos = it->second.pos;
     it->second.began = it->second.moved = it->second.ended = it->second.cancelled = false;
     ++it;
@@ -163,7 +173,9 @@ void Commit() {
   s.pending.clear();
   for (const Pending& p : pending) {
     switch (p.kind) {
-      case Pending::EKind::Pointer: ApplyPointer(s, p); break;
+      case Pending::EKind::Pointer:
+        ApplyPointer(s, p);
+        break;
       case Pending::EKind::Key:
         if (p.down) {
           if (s.held.insert(p.key).second) s.downNow.insert(p.key);
@@ -173,8 +185,12 @@ void Commit() {
         break;
       case Pending::EKind::Control: {
         ControlState& c = s.controls[p.control];
-        if (p.down && !c.held) c.held = c.down = true;
-        else if (!p.down && c.held) { c.held = false; c.up = true; }
+        if (p.down && !c.held)
+          c.held = c.down = true;
+        else if (!p.down && c.held) {
+          c.held = false;
+          c.up = true;
+        }
         break;
       }
     }
@@ -188,10 +204,14 @@ void Commit() {
     t.position = ps.pos;
     t.screenPosition = Screen::CanvasToView(ps.pos);
     t.deltaPosition = ps.pos - ps.framePos;
-    if (ps.ended) t.phase = ps.cancelled ? ETouchPhase::Canceled : ETouchPhase::Ended;
-    else if (ps.began) t.phase = ETouchPhase::Began;
-    else if (ps.moved) t.phase = ETouchPhase::Moved;
-    else t.phase = ETouchPhase::Stationary;
+    if (ps.ended)
+      t.phase = ps.cancelled ? ETouchPhase::Canceled : ETouchPhase::Ended;
+    else if (ps.began)
+      t.phase = ETouchPhase::Began;
+    else if (ps.moved)
+      t.phase = ETouchPhase::Moved;
+    else
+      t.phase = ETouchPhase::Stationary;
     s.touches.push_back(t);
   }
 }
@@ -216,7 +236,8 @@ bool PointerWillBeDown(const State& s, int id) {
   auto it = s.pointers.find(id);
   bool down = it != s.pointers.end() && it->second.down;
   for (const Pending& p : s.pending)
-    if (p.kind == Pending::EKind::Pointer && p.id == id && p.phase != EPointerPhase::Move) down = p.phase == EPointerPhase::Down;
+    if (p.kind == Pending::EKind::Pointer && p.id == id && p.phase != EPointerPhase::Move)
+      down = p.phase == EPointerPhase::Down;
   return down;
 }
 
@@ -236,9 +257,18 @@ SDL_Keycode Input::KeyFromName(std::string_view name) {
 bool Input::GetKey(SDL_Keycode key) { return S().held.count(key) > 0; }
 bool Input::GetKeyDown(SDL_Keycode key) { return S().downNow.count(key) > 0; }
 bool Input::GetKeyUp(SDL_Keycode key) { return S().upNow.count(key) > 0; }
-bool Input::GetKey(std::string_view name) { SDL_Keycode k = KeyFromName(name); return k != SDLK_UNKNOWN && GetKey(k); }
-bool Input::GetKeyDown(std::string_view name) { SDL_Keycode k = KeyFromName(name); return k != SDLK_UNKNOWN && GetKeyDown(k); }
-bool Input::GetKeyUp(std::string_view name) { SDL_Keycode k = KeyFromName(name); return k != SDLK_UNKNOWN && GetKeyUp(k); }
+bool Input::GetKey(std::string_view name) {
+  SDL_Keycode k = KeyFromName(name);
+  return k != SDLK_UNKNOWN && GetKey(k);
+}
+bool Input::GetKeyDown(std::string_view name) {
+  SDL_Keycode k = KeyFromName(name);
+  return k != SDLK_UNKNOWN && GetKeyDown(k);
+}
+bool Input::GetKeyUp(std::string_view name) {
+  SDL_Keycode k = KeyFromName(name);
+  return k != SDLK_UNKNOWN && GetKeyUp(k);
+}
 
 bool Input::GetMouseButton(int button) { return button == 0 && IsPointerDown(kMousePointer); }
 bool Input::GetMouseButtonDown(int button) {
@@ -362,20 +392,26 @@ void Input::HandleEvent(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-      QueuePointer(kMousePointer, e.type == SDL_MOUSEBUTTONDOWN ? EPointerPhase::Down : EPointerPhase::Up,
-                   Screen::ViewToCanvas(Screen::WindowToView(static_cast<float>(e.button.x), static_cast<float>(e.button.y))));
+      QueuePointer(
+          kMousePointer, e.type == SDL_MOUSEBUTTONDOWN ? EPointerPhase::Down : EPointerPhase::Up,
+          Screen::ViewToCanvas(Screen::WindowToView(static_cast<float>(e.button.x), static_cast<float>(e.button.y))));
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-      QueuePointer(kMousePointer, EPointerPhase::Move,
-                   Screen::ViewToCanvas(Screen::WindowToView(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))));
+      QueuePointer(
+          kMousePointer, EPointerPhase::Move,
+          Screen::ViewToCanvas(Screen::WindowToView(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))));
       break;
     case SDL_FINGERDOWN: {
       int id = 1;
-      for (bool taken = true; taken; ) {
+      for (bool taken = true; taken;) {
         taken = false;
         for (const auto& [finger, used] : s.fingerIds)
-          if (used == id) { taken = true; ++id; break; }
+          if (used == id) {
+            taken = true;
+            ++id;
+            break;
+          }
       }
       s.fingerIds[e.tfinger.fingerId] = id;
       QueuePointer(id, EPointerPhase::Down, Screen::ViewToCanvas(Screen::NormalizedToView(e.tfinger.x, e.tfinger.y)));

@@ -66,7 +66,8 @@ LocalDateTime LocalDateTime::Now() {
   if (c.fixed) return *c.fixed;
   if (c.clock == EClock::Engine) return c.engineStart.AddSeconds(Time::UnscaledTime());
   const auto since = std::chrono::system_clock::now().time_since_epoch();
-  const auto ticks = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>>(since).count();
+  const auto ticks =
+      std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>>(since).count();
   return FromTicks(kUnixEpochTicks + ticks);
 }
 

@@ -1,14 +1,13 @@
 #include "engine/platform/OS.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
-
-#include <fmt/format.h>
 
 #include "engine/core/Log.h"
 
@@ -39,8 +38,10 @@ std::string Printable(std::string_view s) {
   std::string out;
   for (char c : s) {
     const auto u = static_cast<unsigned char>(c);
-    if (u < 0x20 || u == 0x7f) out += fmt::format("\\x{:02x}", u);
-    else out += c;
+    if (u < 0x20 || u == 0x7f)
+      out += fmt::format("\\x{:02x}", u);
+    else
+      out += c;
   }
   return out;
 }

@@ -22,13 +22,13 @@ enum class EPointerPhase : std::uint8_t {
 };
 
 struct PointerEvent {
-  int id = 0;                 // 0 = mouse, >= 1 touches
+  int id = 0;  // 0 = mouse, >= 1 touches
   EPointerPhase phase = EPointerPhase::Down;
-  Vec2 position;              // canvas units, y up
-  Vec2 screenPosition;        // view pixels, y up
-  Vec2 delta;                 // canvas units moved since the previous event of this pointer (0 on Down)
-  bool cancelled = false;     // an Up that the system produced (focus lost, window closed)
-  long long frame = 0;        // Time::FrameCount() of the frame the event belongs to
+  Vec2 position;           // canvas units, y up
+  Vec2 screenPosition;     // view pixels, y up
+  Vec2 delta;              // canvas units moved since the previous event of this pointer (0 on Down)
+  bool cancelled = false;  // an Up that the system produced (focus lost, window closed)
+  long long frame = 0;     // Time::FrameCount() of the frame the event belongs to
 };
 
 // Width and height of the canvas reference resolution, in canvas units.

@@ -52,8 +52,10 @@ Vec2 Screen::CanvasToView(Vec2 canvas) {
 void Screen::SetNeverSleep(bool v) {
   neverSleep_ = v;
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
-  if (v) SDL_DisableScreenSaver();
-  else SDL_EnableScreenSaver();
+  if (v)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
 }
 
 }  // namespace eng

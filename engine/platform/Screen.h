@@ -22,7 +22,7 @@ struct PixelRect {
 
 class Screen {
  public:
-  static constexpr int kAspectW = 9;   // the view is kAspectW : kAspectH, portrait
+  static constexpr int kAspectW = 9;  // the view is kAspectW : kAspectH, portrait
   static constexpr int kAspectH = 16;
 
   // The letterboxed 9:16 rectangle inside a drawable of the given size (pure; used by tests).

@@ -11,9 +11,9 @@ namespace eng {
 
 struct WindowDef {
   std::string title = "Stormfang";
-  int width = 540;      // window size in points
+  int width = 540;  // window size in points
   int height = 960;
-  bool vsync = true;    // present in step with the display (the frame cap still applies)
+  bool vsync = true;  // present in step with the display (the frame cap still applies)
   bool resizable = true;
 };
 

@@ -163,10 +163,17 @@ OpenResult TryOpen(const fs::path& path, Store& st) {
   while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
     std::string key = ColumnString(select.get(), 0);
     switch (sqlite3_column_int(select.get(), 1)) {
-      case 0: values.insert_or_assign(std::move(key), Value(sqlite3_column_int(select.get(), 2))); break;
-      case 1: values.insert_or_assign(std::move(key), Value(sqlite3_column_int(select.get(), 2) != 0)); break;
-      case 2: values.insert_or_assign(std::move(key), Value(ColumnString(select.get(), 2))); break;
-      default: Log::Warn("preference store {}: key \"{}\" has an unknown type; ignored", path.string(), key);
+      case 0:
+        values.insert_or_assign(std::move(key), Value(sqlite3_column_int(select.get(), 2)));
+        break;
+      case 1:
+        values.insert_or_assign(std::move(key), Value(sqlite3_column_int(select.get(), 2) != 0));
+        break;
+      case 2:
+        values.insert_or_assign(std::move(key), Value(ColumnString(select.get(), 2)));
+        break;
+      default:
+        Log::Warn("preference store {}: key \"{}\" has an unknown type; ignored", path.string(), key);
     }
   }
   if (rc != SQLITE_DONE) return Fail(raw, rc, "read values");
@@ -265,7 +272,8 @@ bool PlayerPrefs::Open(const fs::path& dir) {
   }
   const fs::path path = dir / kFileName;
   OpenResult r = TryOpen(path, st);
-  if (r.kind == EOpen::Broken && !fs::exists(fs::symlink_status(path, ec))) r.kind = EOpen::Unavailable;  // nothing to move
+  if (r.kind == EOpen::Broken && !fs::exists(fs::symlink_status(path, ec)))
+    r.kind = EOpen::Unavailable;  // nothing to move
   if (r.kind == EOpen::Broken) {
     fs::path movedTo;
     if (!MoveAside(path, movedTo)) {

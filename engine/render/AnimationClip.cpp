@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <stdexcept>
-
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/render/SpriteAtlas.h"
 
@@ -135,7 +134,8 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& j) 
           if (!in) Fail(name, where + ": unknown interp '" + t["interp"].get<std::string>() + "'");
           interp = *in;
         }
-        if (!t.contains("keys") || !t["keys"].is_array() || t["keys"].empty()) Fail(name, where + ": \"keys\" must be a non-empty array");
+        if (!t.contains("keys") || !t["keys"].is_array() || t["keys"].empty())
+          Fail(name, where + ": \"keys\" must be a non-empty array");
         const std::string path = t.value("path", std::string());
         for (const auto& k : t["keys"]) {
           if (!k.is_array() || k.size() < 2) Fail(name, where + ": a key is [time, value] or [time, value, interp]");
@@ -154,10 +154,12 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& j) 
       int i = 0;
       for (const auto& t : j["sprites"]) {
         const std::string where = "sprite track " + std::to_string(i++);
-        if (!t.contains("keys") || !t["keys"].is_array() || t["keys"].empty()) Fail(name, where + ": \"keys\" must be a non-empty array");
+        if (!t.contains("keys") || !t["keys"].is_array() || t["keys"].empty())
+          Fail(name, where + ": \"keys\" must be a non-empty array");
         const std::string path = t.value("path", std::string());
         for (const auto& k : t["keys"]) {
-          if (!k.is_array() || k.size() != 2 || !k[1].is_string()) Fail(name, where + ": a key is [time, \"sprite name\"]");
+          if (!k.is_array() || k.size() != 2 || !k[1].is_string())
+            Fail(name, where + ": a key is [time, \"sprite name\"]");
           clip->SpriteKey(path, k[0].get<float>(), k[1].get<std::string>());
         }
       }

@@ -18,12 +18,11 @@
 // "interp" (linear, step, smooth) applies to the whole track; a key may be [t, v, "step"].
 // Sprite names resolve through SpriteAtlas::Main() when first shown.
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/render/Curve.h"
 
@@ -31,7 +30,19 @@ namespace eng {
 
 struct Sprite;
 
-enum class EAnimProperty { PositionX, PositionY, PositionZ, Rotation, ScaleX, ScaleY, ColorR, ColorG, ColorB, ColorA, Active };
+enum class EAnimProperty {
+  PositionX,
+  PositionY,
+  PositionZ,
+  Rotation,
+  ScaleX,
+  ScaleY,
+  ColorR,
+  ColorG,
+  ColorB,
+  ColorA,
+  Active
+};
 
 struct AnimationTrack {
   std::string path;
@@ -41,13 +52,13 @@ struct AnimationTrack {
 
 struct SpriteKeyframe {
   float time = 0;
-  std::string spriteName;                   // resolved on first use when `sprite` is null
+  std::string spriteName;  // resolved on first use when `sprite` is null
   mutable const Sprite* sprite = nullptr;
 };
 
 struct SpriteTrack {
   std::string path;
-  std::vector<SpriteKeyframe> keys;         // sorted by time
+  std::vector<SpriteKeyframe> keys;  // sorted by time
   // The key in force at `t` (the first key before it).
   const SpriteKeyframe* At(float t) const;
 };

@@ -28,7 +28,8 @@ void Register(Animator* a) {
   Systems().Ensure({{EPhase::AfterUpdate, kAfterUpdateOrder, [] { Animator::StepAll(); }}});
 }
 bool IsColor(EAnimProperty p) {
-  return p == EAnimProperty::ColorR || p == EAnimProperty::ColorG || p == EAnimProperty::ColorB || p == EAnimProperty::ColorA;
+  return p == EAnimProperty::ColorR || p == EAnimProperty::ColorG || p == EAnimProperty::ColorB ||
+         p == EAnimProperty::ColorA;
 }
 bool ExitReached(float prevN, float curN, float exit, bool loop) {
   if (curN < exit) return false;
@@ -148,7 +149,9 @@ bool Animator::GetBool(std::string_view name) const {
   const Param* p = FindParam(name);
   return p && p->value != 0;
 }
-void Animator::SetInteger(std::string_view name, int v) { ParamFor(name, EParamType::Int).value = static_cast<float>(v); }
+void Animator::SetInteger(std::string_view name, int v) {
+  ParamFor(name, EParamType::Int).value = static_cast<float>(v);
+}
 int Animator::GetInteger(std::string_view name) const {
   const Param* p = FindParam(name);
   return p ? static_cast<int>(p->value) : 0;
@@ -159,9 +162,7 @@ float Animator::GetFloat(std::string_view name) const {
   return p ? p->value : 0.f;
 }
 
-float Animator::Length(const Playing& p) const {
-  return p.state && p.state->clip ? p.state->clip->length() : 1.f;
-}
+float Animator::Length(const Playing& p) const { return p.state && p.state->clip ? p.state->clip->length() : 1.f; }
 
 float Animator::Normalized(const Playing& p) const { return p.state ? p.time / Length(p) : 0.f; }
 
@@ -223,12 +224,24 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
     const float th = isInt ? std::trunc(c.threshold) : c.threshold;
     bool ok = false;
     switch (c.mode) {
-      case EConditionMode::If: ok = v != 0; break;
-      case EConditionMode::IfNot: ok = v == 0; break;
-      case EConditionMode::Greater: ok = v > th; break;
-      case EConditionMode::Less: ok = v < th; break;
-      case EConditionMode::Equals: ok = v == th; break;
-      case EConditionMode::NotEqual: ok = v != th; break;
+      case EConditionMode::If:
+        ok = v != 0;
+        break;
+      case EConditionMode::IfNot:
+        ok = v == 0;
+        break;
+      case EConditionMode::Greater:
+        ok = v > th;
+        break;
+      case EConditionMode::Less:
+        ok = v < th;
+        break;
+      case EConditionMode::Equals:
+        ok = v == th;
+        break;
+      case EConditionMode::NotEqual:
+        ok = v != th;
+        break;
     }
     if (!ok) return false;
   }
@@ -303,7 +316,8 @@ const Animator::ClipBinding& Animator::BindClip(const AnimationClip& clip) {
   if (it != clipBindings_.end()) return it->second;
   ClipBinding cb;
   for (const AnimationTrack& t : clip.tracks()) cb.tracks.push_back(BindingFor(t.path, t.property, false));
-  for (const SpriteTrack& t : clip.spriteTracks()) cb.sprites.push_back(BindingFor(t.path, EAnimProperty::PositionX, true));
+  for (const SpriteTrack& t : clip.spriteTracks())
+    cb.sprites.push_back(BindingFor(t.path, EAnimProperty::PositionX, true));
   return clipBindings_.emplace(&clip, std::move(cb)).first->second;
 }
 
@@ -321,8 +335,10 @@ bool Animator::Resolve(Binding& b) {
                 t ? " (no SpriteRenderer)" : "");
     return false;
   }
-  if (b.sprite) b.restSprite = b.renderer->sprite();
-  else b.rest = ReadValue(b);
+  if (b.sprite)
+    b.restSprite = b.renderer->sprite();
+  else
+    b.rest = ReadValue(b);
   return true;
 }
 
@@ -330,17 +346,28 @@ float Animator::ReadValue(const Binding& b) const {
   Transform* t = b.transform.get();
   if (!t) return 0;
   switch (b.property) {
-    case EAnimProperty::PositionX: return t->localPosition().x;
-    case EAnimProperty::PositionY: return t->localPosition().y;
-    case EAnimProperty::PositionZ: return t->localPosition().z;
-    case EAnimProperty::Rotation: return t->localRotation();
-    case EAnimProperty::ScaleX: return t->localScale().x;
-    case EAnimProperty::ScaleY: return t->localScale().y;
-    case EAnimProperty::ColorR: return b.renderer ? b.renderer->color().r : 0;
-    case EAnimProperty::ColorG: return b.renderer ? b.renderer->color().g : 0;
-    case EAnimProperty::ColorB: return b.renderer ? b.renderer->color().b : 0;
-    case EAnimProperty::ColorA: return b.renderer ? b.renderer->color().a : 0;
-    case EAnimProperty::Active: return t->gameObject()->activeSelf() ? 1.f : 0.f;
+    case EAnimProperty::PositionX:
+      return t->localPosition().x;
+    case EAnimProperty::PositionY:
+      return t->localPosition().y;
+    case EAnimProperty::PositionZ:
+      return t->localPosition().z;
+    case EAnimProperty::Rotation:
+      return t->localRotation();
+    case EAnimProperty::ScaleX:
+      return t->localScale().x;
+    case EAnimProperty::ScaleY:
+      return t->localScale().y;
+    case EAnimProperty::ColorR:
+      return b.renderer ? b.renderer->color().r : 0;
+    case EAnimProperty::ColorG:
+      return b.renderer ? b.renderer->color().g : 0;
+    case EAnimProperty::ColorB:
+      return b.renderer ? b.renderer->color().b : 0;
+    case EAnimProperty::ColorA:
+      return b.renderer ? b.renderer->color().a : 0;
+    case EAnimProperty::Active:
+      return t->gameObject()->activeSelf() ? 1.f : 0.f;
   }
   return 0;
 }
@@ -351,16 +378,41 @@ void Animator::WriteValue(Binding& b, float v) {
   Vec3 p = t->localPosition(), s = t->localScale();
   Color c = b.renderer ? b.renderer->color() : Color::White();
   switch (b.property) {
-    case EAnimProperty::PositionX: p.x = v; t->SetLocalPosition(p); break;
-    case EAnimProperty::PositionY: p.y = v; t->SetLocalPosition(p); break;
-    case EAnimProperty::PositionZ: p.z = v; t->SetLocalPosition(p); break;
-    case EAnimProperty::Rotation: t->SetLocalRotation(v); break;
-    case EAnimProperty::ScaleX: s.x = v; t->SetLocalScale(s); break;
-    case EAnimProperty::ScaleY: s.y = v; t->SetLocalScale(s); break;
-    case EAnimProperty::ColorR: c.r = v; break;
-    case EAnimProperty::ColorG: c.g = v; break;
-    case EAnimProperty::ColorB: c.b = v; break;
-    case EAnimProperty::ColorA: c.a = v; break;
+    case EAnimProperty::PositionX:
+      p.x = v;
+      t->SetLocalPosition(p);
+      break;
+    case EAnimProperty::PositionY:
+      p.y = v;
+      t->SetLocalPosition(p);
+      break;
+    case EAnimProperty::PositionZ:
+      p.z = v;
+      t->SetLocalPosition(p);
+      break;
+    case EAnimProperty::Rotation:
+      t->SetLocalRotation(v);
+      break;
+    case EAnimProperty::ScaleX:
+      s.x = v;
+      t->SetLocalScale(s);
+      break;
+    case EAnimProperty::ScaleY:
+      s.y = v;
+      t->SetLocalScale(s);
+      break;
+    case EAnimProperty::ColorR:
+      c.r = v;
+      break;
+    case EAnimProperty::ColorG:
+      c.g = v;
+      break;
+    case EAnimProperty::ColorB:
+      c.b = v;
+      break;
+    case EAnimProperty::ColorA:
+      c.a = v;
+      break;
     case EAnimProperty::Active: {
       const bool on = v >= 0.5f;
       if (t->gameObject()->activeSelf() != on) t->gameObject()->SetActive(on);
@@ -408,8 +460,10 @@ void Animator::ApplyPose() {
     Binding& bd = bindings_[i];
     if (!a[i].has && !b[i].has) {
       if (bd.animated && writeDefaults && Resolve(bd)) {
-        if (bd.sprite) bd.renderer->SetSprite(bd.restSprite);
-        else WriteValue(bd, bd.rest);
+        if (bd.sprite)
+          bd.renderer->SetSprite(bd.restSprite);
+        else
+          WriteValue(bd, bd.rest);
       }
       bd.animated = false;
       continue;

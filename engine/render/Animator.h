@@ -39,10 +39,10 @@ class Transform;
 class SpriteRenderer;
 
 struct AnimatorStateInfo {
-  std::string name;           // empty when there is no such state (no controller, no transition)
+  std::string name;  // empty when there is no such state (no controller, no transition)
   float normalizedTime = 0;
-  float length = 0;           // seconds of the clip
-  float speed = 1;            // the state's speed
+  float length = 0;  // seconds of the clip
+  float speed = 1;   // the state's speed
   bool loop = false;
   bool IsName(std::string_view n) const { return !name.empty() && name == n; }
 };
@@ -51,9 +51,9 @@ class Animator : public Behaviour {
  public:
   static constexpr float kNoTime = -std::numeric_limits<float>::infinity();
 
-  float speed = 1;              // multiplies the time step
-  bool updateUnscaled = false;  // step on real time instead of scaled time
-  bool writeDefaults = true;    // reset properties a new state does not animate
+  float speed = 1;                                     // multiplies the time step
+  bool updateUnscaled = false;                         // step on real time instead of scaled time
+  bool writeDefaults = true;                           // reset properties a new state does not animate
   std::function<void(std::string_view)> eventHandler;  // receives every event (optional)
 
   Animator();
@@ -99,8 +99,8 @@ class Animator : public Behaviour {
  private:
   struct Playing {
     const AnimatorState* state = nullptr;
-    float time = 0;        // seconds into the clip (state speed applied)
-    bool fresh = true;     // just entered: events at time 0 are still due
+    float time = 0;     // seconds into the clip (state speed applied)
+    bool fresh = true;  // just entered: events at time 0 are still due
   };
   struct Fade {
     bool active = false;
@@ -115,17 +115,17 @@ class Animator : public Behaviour {
   struct Binding {
     std::string path;
     EAnimProperty property = EAnimProperty::PositionX;
-    bool sprite = false;            // a sprite track (property unused)
+    bool sprite = false;  // a sprite track (property unused)
     Ref<Transform> transform;
     Ref<SpriteRenderer> renderer;
-    float rest = 0;                 // value before the animator touched it
+    float rest = 0;  // value before the animator touched it
     const Sprite* restSprite = nullptr;
-    bool animated = false;          // written by the last pose
+    bool animated = false;  // written by the last pose
     bool resolved = false;
   };
   struct ClipBinding {
-    std::vector<int> tracks;        // binding index per clip track
-    std::vector<int> sprites;       // binding index per sprite track
+    std::vector<int> tracks;   // binding index per clip track
+    std::vector<int> sprites;  // binding index per sprite track
   };
 
   void Enter(const AnimatorState* s, float normalizedTime);

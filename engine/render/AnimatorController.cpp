@@ -1,9 +1,8 @@
 #include "engine/render/AnimatorController.h"
 
 #include <map>
-#include <stdexcept>
-
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/render/AnimationClip.h"
 
@@ -22,8 +21,8 @@ EParamType TypeFromName(const std::string& n) {
 
 EConditionMode ModeFromName(const std::string& n) {
   static const std::map<std::string, EConditionMode> modes{
-      {"if", EConditionMode::If},           {"ifNot", EConditionMode::IfNot},   {"greater", EConditionMode::Greater},
-      {"less", EConditionMode::Less},       {"equals", EConditionMode::Equals}, {"notEqual", EConditionMode::NotEqual}};
+      {"if", EConditionMode::If},     {"ifNot", EConditionMode::IfNot},   {"greater", EConditionMode::Greater},
+      {"less", EConditionMode::Less}, {"equals", EConditionMode::Equals}, {"notEqual", EConditionMode::NotEqual}};
   auto it = modes.find(n);
   if (it == modes.end()) Fail("unknown condition mode '" + n + "'");
   return it->second;
@@ -50,7 +49,9 @@ AnimatorTransition& AnimatorController::AddTransition(std::string from, std::str
   return transitions_.back();
 }
 
-AnimatorTransition& AnimatorController::AddAnyStateTransition(std::string to) { return AddTransition({}, std::move(to)); }
+AnimatorTransition& AnimatorController::AddAnyStateTransition(std::string to) {
+  return AddTransition({}, std::move(to));
+}
 
 void AnimatorController::AddParameter(std::string name, EParamType type, float defaultValue) {
   for (auto& p : parameters_)
@@ -80,11 +81,12 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
   try {
     if (j.contains("parameters")) {
       for (const auto& [name, v] : j["parameters"].items()) {
-        if (v.is_string()) c->AddParameter(name, TypeFromName(v.get<std::string>()));
+        if (v.is_string())
+          c->AddParameter(name, TypeFromName(v.get<std::string>()));
         else {
-          const float def = !v.contains("default") ? 0.f
+          const float def = !v.contains("default")      ? 0.f
                             : v["default"].is_boolean() ? (v["default"].get<bool>() ? 1.f : 0.f)
-                                                         : v["default"].get<float>();
+                                                        : v["default"].get<float>();
           c->AddParameter(name, TypeFromName(v.at("type").get<std::string>()), def);
         }
       }
@@ -95,7 +97,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
         auto clip = AnimationClip::FromJson(cj);
         clips[clip->name()] = clip;
       }
-    if (!j.contains("states") || !j["states"].is_array() || j["states"].empty()) Fail("\"states\" must be a non-empty array");
+    if (!j.contains("states") || !j["states"].is_array() || j["states"].empty())
+      Fail("\"states\" must be a non-empty array");
     for (const auto& s : j["states"]) {
       const std::string name = s.value("name", std::string());
       if (name.empty()) Fail("a state needs a \"name\"");
@@ -127,10 +130,12 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
         tr.canTransitionToSelf = t.value("canTransitionToSelf", false);
         if (t.contains("conditions"))
           for (const auto& cond : t["conditions"]) {
-            if (!cond.is_array() || cond.size() < 2) Fail(where + ": a condition is [parameter, mode] or [parameter, mode, value]");
+            if (!cond.is_array() || cond.size() < 2)
+              Fail(where + ": a condition is [parameter, mode] or [parameter, mode, value]");
             const std::string p = cond[0].get<std::string>();
             if (!c->FindParameter(p)) Fail(where + ": no parameter '" + p + "'");
-            tr.conditions.push_back({p, ModeFromName(cond[1].get<std::string>()), cond.size() > 2 ? cond[2].get<float>() : 0.f});
+            tr.conditions.push_back(
+                {p, ModeFromName(cond[1].get<std::string>()), cond.size() > 2 ? cond[2].get<float>() : 0.f});
           }
       }
     }

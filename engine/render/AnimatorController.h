@@ -28,11 +28,10 @@
 // transition with neither conditions nor exit time gets exit time 1. `duration` is the cross-fade
 // in seconds.
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace eng {
 
@@ -58,9 +57,9 @@ struct AnimatorTransition {
   std::string to;
   std::vector<AnimatorCondition> conditions;
   bool hasExitTime = false;
-  float exitTime = 1;     // normalised time of the source state
-  float duration = 0;     // cross-fade seconds
-  float offset = 0;       // normalised start time in the destination
+  float exitTime = 1;                // normalised time of the source state
+  float duration = 0;                // cross-fade seconds
+  float offset = 0;                  // normalised start time in the destination
   bool canTransitionToSelf = false;  // any-state transitions only
 
   AnimatorTransition& If(std::string p) { return Add(std::move(p), EConditionMode::If, 0); }
@@ -69,8 +68,15 @@ struct AnimatorTransition {
   AnimatorTransition& Less(std::string p, float v) { return Add(std::move(p), EConditionMode::Less, v); }
   AnimatorTransition& Equals(std::string p, float v) { return Add(std::move(p), EConditionMode::Equals, v); }
   AnimatorTransition& NotEqual(std::string p, float v) { return Add(std::move(p), EConditionMode::NotEqual, v); }
-  AnimatorTransition& ExitTime(float t) { hasExitTime = true; exitTime = t; return *this; }
-  AnimatorTransition& Duration(float s) { duration = s; return *this; }
+  AnimatorTransition& ExitTime(float t) {
+    hasExitTime = true;
+    exitTime = t;
+    return *this;
+  }
+  AnimatorTransition& Duration(float s) {
+    duration = s;
+    return *this;
+  }
 
  private:
   AnimatorTransition& Add(std::string p, EConditionMode m, float v) {

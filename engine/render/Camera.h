@@ -38,7 +38,10 @@ class Camera : public Behaviour {
   float pixelWidth() const;
   float pixelHeight() const;
   // Fixes the pixel size used by the conversions (0, 0: follow Screen again).
-  void SetPixelSize(float w, float h) { pixelW_ = w; pixelH_ = h; }
+  void SetPixelSize(float w, float h) {
+    pixelW_ = w;
+    pixelH_ = h;
+  }
 
   Vec3 WorldToViewportPoint(Vec3 world) const;
   Vec3 ViewportToWorldPoint(Vec3 viewport) const;

@@ -65,7 +65,8 @@ struct Gradient {
 
   Gradient() = default;
   Gradient(std::initializer_list<GradientKey> k) : keys(k) {
-    std::stable_sort(keys.begin(), keys.end(), [](const GradientKey& a, const GradientKey& b) { return a.time < b.time; });
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const GradientKey& a, const GradientKey& b) { return a.time < b.time; });
   }
   // Fades the alpha from `from` to `to` over the whole span, colour white.
   static Gradient Fade(float from, float to) { return Gradient{{0, {1, 1, 1, from}}, {1, {1, 1, 1, to}}}; }

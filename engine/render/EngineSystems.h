@@ -24,7 +24,9 @@ class EngineSystems {
   void Ensure(const std::vector<Entry>& entries) {
     if (*registered_ || !Engine::Exists()) return;
     auto token = std::make_shared<Token>(registered_);
-    for (const Entry& e : entries) Engine::Get().AddSystem(e.phase, [token, fn = e.fn] { fn(); }, e.order);
+    for (const Entry& e : entries)
+      Engine::Get().AddSystem(
+          e.phase, [token, fn = e.fn] { fn(); }, e.order);
     *registered_ = true;
   }
   bool registered() const { return *registered_; }

@@ -9,8 +9,10 @@ float Material::GetFloat(std::string_view key, float fallback) const {
 
 void Material::SetFloat(std::string_view key, float value) {
   auto it = floats_.find(key);
-  if (it == floats_.end()) floats_.emplace(std::string(key), value);
-  else it->second = value;
+  if (it == floats_.end())
+    floats_.emplace(std::string(key), value);
+  else
+    it->second = value;
   if (key == kFlashAmount) flashAmount_ = value;
 }
 
@@ -21,8 +23,10 @@ Color Material::GetColor(std::string_view key, Color fallback) const {
 
 void Material::SetColor(std::string_view key, Color value) {
   auto it = colors_.find(key);
-  if (it == colors_.end()) colors_.emplace(std::string(key), value);
-  else it->second = value;
+  if (it == colors_.end())
+    colors_.emplace(std::string(key), value);
+  else
+    it->second = value;
   if (key == kFlashColor) flashColor_ = value;
 }
 

@@ -22,7 +22,9 @@ class Material {
   static constexpr std::string_view kFlashColor = "_FlashColor";
 
   explicit Material(std::string name = "Sprite") : name_(std::move(name)) {}
-  static std::shared_ptr<Material> Create(std::string name = "Sprite") { return std::make_shared<Material>(std::move(name)); }
+  static std::shared_ptr<Material> Create(std::string name = "Sprite") {
+    return std::make_shared<Material>(std::move(name));
+  }
 
   const std::string& name() const { return name_; }
   void SetName(std::string n) { name_ = std::move(n); }

@@ -192,7 +192,7 @@ void ParticleSystem::Step(float dt) {
           if (b.time >= lo && b.time < now && b.time <= duration) n += b.count;
           continue;
         }
-        for (float k = std::floor((lo - b.time) / duration); ; k += 1) {
+        for (float k = std::floor((lo - b.time) / duration);; k += 1) {
           const float at = k * duration + b.time;
           if (at >= now) break;
           if (at >= lo) n += b.count;

@@ -37,9 +37,9 @@ enum class ESimulationSpace { Local, World };
 enum class EStopBehavior { StopEmitting, StopEmittingAndClear };
 
 struct Particle {
-  Vec3 position{};        // in the simulation space
-  Vec2 velocity{};        // units per second, in the simulation space
-  float rotation = 0;     // degrees
+  Vec3 position{};     // in the simulation space
+  Vec2 velocity{};     // units per second, in the simulation space
+  float rotation = 0;  // degrees
   float angularVelocity = 0;
   float startSize = 1;
   Color startColor = Color::White();
@@ -57,37 +57,37 @@ struct ParticleBurst {
 class ParticleSystem : public Renderable {
  public:
   // --- main ---
-  float duration = 5;                    // seconds of one emission cycle
-  bool looping = true;                   // repeat the cycle while playing
-  bool playOnAwake = true;               // Play() at the first step after becoming active and enabled
-  float startDelay = 0;                  // seconds between Play() and the first emission
-  MinMax startLifetime{5};               // seconds a particle lives
-  MinMax startSpeed{5};                  // initial speed along the shape's direction
-  MinMax startSize{1};                   // size multiplier (1: the sprite's own size; 1 unit without)
-  MinMax startRotation{0};               // degrees
-  MinMax angularVelocity{0};             // degrees per second
-  Color startColor = Color::White();     // with startColor2: a random blend of the two per particle
+  float duration = 5;                 // seconds of one emission cycle
+  bool looping = true;                // repeat the cycle while playing
+  bool playOnAwake = true;            // Play() at the first step after becoming active and enabled
+  float startDelay = 0;               // seconds between Play() and the first emission
+  MinMax startLifetime{5};            // seconds a particle lives
+  MinMax startSpeed{5};               // initial speed along the shape's direction
+  MinMax startSize{1};                // size multiplier (1: the sprite's own size; 1 unit without)
+  MinMax startRotation{0};            // degrees
+  MinMax angularVelocity{0};          // degrees per second
+  Color startColor = Color::White();  // with startColor2: a random blend of the two per particle
   Color startColor2 = Color::White();
-  float gravityModifier = 0;             // multiples of 9.81 units/s² pulling down (world -y)
-  float drag = 0;                        // fraction of velocity lost per second (0..)
-  Vec2 velocityOverLifetime{};           // constant velocity added every step (simulation space)
+  float gravityModifier = 0;    // multiples of 9.81 units/s² pulling down (world -y)
+  float drag = 0;               // fraction of velocity lost per second (0..)
+  Vec2 velocityOverLifetime{};  // constant velocity added every step (simulation space)
   ESimulationSpace simulationSpace = ESimulationSpace::Local;
-  bool useUnscaledTime = false;          // simulate on real time (keeps moving while time is frozen)
-  int maxParticles = 1000;               // emission stops at this many live particles
+  bool useUnscaledTime = false;  // simulate on real time (keeps moving while time is frozen)
+  int maxParticles = 1000;       // emission stops at this many live particles
   // --- emission ---
-  float rateOverTime = 10;               // particles per second while playing
-  std::vector<ParticleBurst> bursts;     // counts emitted at times of each cycle
+  float rateOverTime = 10;            // particles per second while playing
+  std::vector<ParticleBurst> bursts;  // counts emitted at times of each cycle
   // --- shape ---
   EParticleShape shape = EParticleShape::Cone;
-  float coneAngle = 25;                  // half-angle in degrees around local +y
-  float radius = 1;                      // cone base / circle radius (units)
-  bool emitFromEdge = false;             // circle: from the rim only
-  Vec2 boxSize{1, 1};                    // box: width and height (units)
+  float coneAngle = 25;       // half-angle in degrees around local +y
+  float radius = 1;           // cone base / circle radius (units)
+  bool emitFromEdge = false;  // circle: from the rim only
+  Vec2 boxSize{1, 1};         // box: width and height (units)
   // --- over lifetime (t = age / lifetime, 0..1) ---
-  Curve sizeOverLifetime;                // size multiplier; empty: 1
-  Gradient colorOverLifetime;            // colour multiplier; empty: white
+  Curve sizeOverLifetime;      // size multiplier; empty: 1
+  Gradient colorOverLifetime;  // colour multiplier; empty: white
   // --- renderer ---
-  std::vector<const Sprite*> sprites;    // one picked at random per particle; empty: a soft dot
+  std::vector<const Sprite*> sprites;  // one picked at random per particle; empty: a soft dot
   EBlend blend = EBlend::Alpha;
 
   ParticleSystem();
@@ -132,7 +132,7 @@ class ParticleSystem : public Renderable {
   std::vector<Particle> particles_;
   bool playing_ = false;
   bool emitting_ = false;
-  float time_ = 0;          // seconds since Play, start delay included
+  float time_ = 0;  // seconds since Play, start delay included
   float emitAccumulator_ = 0;
   bool autoPlayPending_ = false;
 };

@@ -28,10 +28,10 @@ struct RenderContext {
 // Parameters of one sprite draw.
 struct SpriteDraw {
   const Sprite* sprite = nullptr;
-  Affine2 world{};            // the sprite's local → world map (pivot at local 0, 0)
+  Affine2 world{};  // the sprite's local → world map (pivot at local 0, 0)
   Color color = Color::White();
   bool flipX = false, flipY = false;
-  float flash = 0;            // 0..1 towards flashColor
+  float flash = 0;  // 0..1 towards flashColor
   Color flashColor = Color::White();
 };
 

@@ -18,11 +18,11 @@ struct RenderContext;
 // One thing to draw, as collected for sorting.
 struct DrawItem {
   Renderable* owner = nullptr;
-  int layerRank = 0;        // SortingLayers::Rank of its layer
-  int order = 0;            // sorting order within the layer
-  std::uint64_t serial = 0; // creation order of the owner (ties)
-  int sub = 0;              // which part of the owner (a trail's copy index)
-  Rect bounds{};            // world-space bounds for culling (w or h < 0: never culled)
+  int layerRank = 0;         // SortingLayers::Rank of its layer
+  int order = 0;             // sorting order within the layer
+  std::uint64_t serial = 0;  // creation order of the owner (ties)
+  int sub = 0;               // which part of the owner (a trail's copy index)
+  Rect bounds{};             // world-space bounds for culling (w or h < 0: never culled)
 };
 
 class Renderable : public Behaviour {

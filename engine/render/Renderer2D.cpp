@@ -81,7 +81,8 @@ void Renderer2D::DrawQuad(const Texture* tex, const Vec2 corners[4], const Vec2 
   const SDL_Color c = ToSdl(color);
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, corners[i].y}, c, {uv[i].x, uv[i].y}};
-  static constexpr int kIdx[6] = {0, 1, 3, 1, 2, 3};  // (BL, BR, TL) (BR, TR, TL): SDL's software renderer blits such pairs as rectangles
+  static constexpr int kIdx[6] = {
+      0, 1, 3, 1, 2, 3};  // (BL, BR, TL) (BR, TR, TL): SDL's software renderer blits such pairs as rectangles
   ++quadCount_;
   Append(tex, v, 4, kIdx, 6);
 }

@@ -34,7 +34,8 @@ int SortingLayers::Rank(std::string_view name) {
   const auto& l = List();
   for (std::size_t i = 0; i < l.size(); ++i)
     if (l[i] == name) return static_cast<int>(i);
-  if (Reported().insert(std::string(name)).second) Log::Warn("sorting layer '{}' is not defined; drawn as Default", name);
+  if (Reported().insert(std::string(name)).second)
+    Log::Warn("sorting layer '{}' is not defined; drawn as Default", name);
   return Rank("Default");
 }
 

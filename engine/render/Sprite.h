@@ -22,9 +22,9 @@ struct Sprite {
   Texture* texture = nullptr;  // the page (owned by the atlas, or by whoever made the sprite)
   // Pixels within the page: x, y of the top-left corner (y down, as in the image file), w, h.
   Rect rect{};
-  Vec2 pivot{0.5f, 0.5f};      // 0..1 of the rect, from its bottom-left corner
-  float pixelsPerUnit = 100;   // pixels per world unit
-  SpriteBorder border{};       // 9-slice insets in pixels (UI images)
+  Vec2 pivot{0.5f, 0.5f};     // 0..1 of the rect, from its bottom-left corner
+  float pixelsPerUnit = 100;  // pixels per world unit
+  SpriteBorder border{};      // 9-slice insets in pixels (UI images)
 
   // Size in world units.
   Vec2 WorldSize() const { return {rect.w / pixelsPerUnit, rect.h / pixelsPerUnit}; }

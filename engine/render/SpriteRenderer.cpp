@@ -13,7 +13,9 @@ SpriteRenderer::SpriteRenderer(const Sprite* sprite, Color color)
 
 SpriteRenderer::~SpriteRenderer() = default;
 
-void SpriteRenderer::SetSharedMaterial(std::shared_ptr<Material> m) { material_ = m ? std::move(m) : Material::Create(); }
+void SpriteRenderer::SetSharedMaterial(std::shared_ptr<Material> m) {
+  material_ = m ? std::move(m) : Material::Create();
+}
 
 Material* SpriteRenderer::material() {
   if (material_.use_count() > 1) material_ = std::make_shared<Material>(*material_);

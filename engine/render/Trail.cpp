@@ -60,8 +60,10 @@ void Trail::Snapshot() {
   c.frame = now;
   c.index = copySerial_++;
   std::vector<SpriteRenderer*> sources;
-  if (includeChildren) sources = gameObject()->GetComponentsInChildren<SpriteRenderer>();
-  else sources = gameObject()->GetComponents<SpriteRenderer>();
+  if (includeChildren)
+    sources = gameObject()->GetComponentsInChildren<SpriteRenderer>();
+  else
+    sources = gameObject()->GetComponents<SpriteRenderer>();
   for (SpriteRenderer* r : sources) {
     if (!r->isActiveAndEnabled() || !r->sprite() || r->color().a <= 0) continue;
     Part p;

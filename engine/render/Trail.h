@@ -26,12 +26,12 @@ class SpriteRenderer;
 
 class Trail : public Renderable {
  public:
-  Color color{0, 1, 1, 0.6f};           // colour of the copies; alpha of the newest one
-  int length = 16;                      // number of copies kept
-  int spacing = 2;                      // frames between copies
-  float minDistance = 0.01f;            // units the object must move between copies
-  float silhouette = 1;                 // 1: copies in plain colour; 0: tinted sprites
-  bool includeChildren = true;          // copy the renderers of the whole tree (else only its own)
+  Color color{0, 1, 1, 0.6f};                        // colour of the copies; alpha of the newest one
+  int length = 16;                                   // number of copies kept
+  int spacing = 2;                                   // frames between copies
+  float minDistance = 0.01f;                         // units the object must move between copies
+  float silhouette = 1;                              // 1: copies in plain colour; 0: tinted sprites
+  bool includeChildren = true;                       // copy the renderers of the whole tree (else only its own)
   std::vector<std::shared_ptr<Material>> materials;  // used in turn per copy (optional)
 
   Trail();

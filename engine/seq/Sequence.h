@@ -23,7 +23,7 @@ enum class EWaitKind { None, Frame, Seconds, Realtime, FixedStep, EndOfFrame, Un
 
 struct WaitState {
   EWaitKind kind = EWaitKind::None;
-  double target = 0;               // Seconds: scaled time to reach; Realtime: unscaled time
+  double target = 0;                // Seconds: scaled time to reach; Realtime: unscaled time
   std::function<bool()> predicate;  // Until
   std::uint64_t serial = 0;         // scheduler serial of the phase it was registered in
 };
@@ -54,7 +54,10 @@ class [[nodiscard]] Sequence {
   explicit Sequence(Handle h) : h_(h) {}
   Sequence(Sequence&& o) noexcept : h_(std::exchange(o.h_, {})) {}
   Sequence& operator=(Sequence&& o) noexcept {
-    if (this != &o) { Reset(); h_ = std::exchange(o.h_, {}); }
+    if (this != &o) {
+      Reset();
+      h_ = std::exchange(o.h_, {});
+    }
     return *this;
   }
   ~Sequence() { Reset(); }
@@ -71,7 +74,12 @@ class [[nodiscard]] Sequence {
   }
 
  private:
-  void Reset() { if (h_) { h_.destroy(); h_ = {}; } }
+  void Reset() {
+    if (h_) {
+      h_.destroy();
+      h_ = {};
+    }
+  }
   Handle h_;
 };
 

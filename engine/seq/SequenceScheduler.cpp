@@ -21,17 +21,28 @@ void RegisterWait(SequenceEntry* entry, EWaitKind kind, double amount, std::func
 
 SequenceScheduler::~SequenceScheduler() { StopAll(); }
 
-void SequenceScheduler::RegisterWait(SequenceEntry* entry, EWaitKind kind, double amount,
-                                     std::function<bool()> pred) {
+void SequenceScheduler::RegisterWait(SequenceEntry* entry, EWaitKind kind, double amount, std::function<bool()> pred) {
   WaitState w;
   w.kind = kind;
   w.predicate = std::move(pred);
   switch (kind) {
-    case EWaitKind::Seconds: w.target = Time::TimeSinceStart() + amount; w.serial = frameSerial_; break;
-    case EWaitKind::Realtime: w.target = Time::UnscaledTime() + amount; w.serial = frameSerial_; break;
-    case EWaitKind::FixedStep: w.serial = fixedSerial_; break;
-    case EWaitKind::EndOfFrame: w.serial = endSerial_; break;
-    default: w.serial = frameSerial_; break;
+    case EWaitKind::Seconds:
+      w.target = Time::TimeSinceStart() + amount;
+      w.serial = frameSerial_;
+      break;
+    case EWaitKind::Realtime:
+      w.target = Time::UnscaledTime() + amount;
+      w.serial = frameSerial_;
+      break;
+    case EWaitKind::FixedStep:
+      w.serial = fixedSerial_;
+      break;
+    case EWaitKind::EndOfFrame:
+      w.serial = endSerial_;
+      break;
+    default:
+      w.serial = frameSerial_;
+      break;
   }
   entry->SetWait(std::move(w));
 }
@@ -117,23 +128,32 @@ bool SequenceScheduler::IsRunning(const Object* owner, std::string_view name, bo
 }
 
 std::size_t SequenceScheduler::LiveCount() const {
-  return static_cast<std::size_t>(std::count_if(slots_.begin(), slots_.end(), [&](const auto& s) { return !Dead(*s); }));
+  return static_cast<std::size_t>(
+      std::count_if(slots_.begin(), slots_.end(), [&](const auto& s) { return !Dead(*s); }));
 }
 
 bool SequenceScheduler::Ready(const Slot& s, EWaitKind phase) const {
   const WaitState& w = s.entry.wait;
   switch (phase) {
-    case EWaitKind::FixedStep: return w.kind == EWaitKind::FixedStep && w.serial < fixedSerial_;
-    case EWaitKind::EndOfFrame: return w.kind == EWaitKind::EndOfFrame && w.serial < endSerial_;
-    default: break;
+    case EWaitKind::FixedStep:
+      return w.kind == EWaitKind::FixedStep && w.serial < fixedSerial_;
+    case EWaitKind::EndOfFrame:
+      return w.kind == EWaitKind::EndOfFrame && w.serial < endSerial_;
+    default:
+      break;
   }
   if (w.serial >= frameSerial_) return false;
   switch (w.kind) {
-    case EWaitKind::Frame: return true;
-    case EWaitKind::Seconds: return Time::TimeSinceStart() >= w.target;
-    case EWaitKind::Realtime: return Time::UnscaledTime() >= w.target;
-    case EWaitKind::Until: return !w.predicate || w.predicate();
-    default: return false;
+    case EWaitKind::Frame:
+      return true;
+    case EWaitKind::Seconds:
+      return Time::TimeSinceStart() >= w.target;
+    case EWaitKind::Realtime:
+      return Time::UnscaledTime() >= w.target;
+    case EWaitKind::Until:
+      return !w.predicate || w.predicate();
+    default:
+      return false;
   }
 }
 
@@ -147,9 +167,15 @@ void SequenceScheduler::ResumePhase(EWaitKind phase) {
   Sweep();
 }
 
-void SequenceScheduler::ResumeFixedStep() { ++fixedSerial_; ResumePhase(EWaitKind::FixedStep); }
+void SequenceScheduler::ResumeFixedStep() {
+  ++fixedSerial_;
+  ResumePhase(EWaitKind::FixedStep);
+}
 void SequenceScheduler::ResumeAfterUpdate() { ResumePhase(EWaitKind::Frame); }
-void SequenceScheduler::ResumeEndOfFrame() { ++endSerial_; ResumePhase(EWaitKind::EndOfFrame); }
+void SequenceScheduler::ResumeEndOfFrame() {
+  ++endSerial_;
+  ResumePhase(EWaitKind::EndOfFrame);
+}
 
 void SequenceScheduler::Sweep() {
   if (depth_ > 0) return;

@@ -20,8 +20,8 @@ class ShakeTween final : public Tween {
   using Getter = std::function<Vec3()>;
   using Setter = std::function<void(Vec3)>;
 
-  ShakeTween(Getter getter, Setter setter, float duration, Vec3 strength, int vibrato, float randomness,
-             bool snapping, bool fadeOut);
+  ShakeTween(Getter getter, Setter setter, float duration, Vec3 strength, int vibrato, float randomness, bool snapping,
+             bool fadeOut);
 
   Vec3 StartValue() const { return start_; }
   const std::vector<Vec3>& Points() const { return points_; }  // offsets from the start

@@ -16,12 +16,30 @@ constexpr double kEndEpsilon = 1e-6;
 constexpr double kEndless = 1e12;
 }  // namespace
 
-Tween& Tween::SetEase(EEase ease) { ease_ = ease; return *this; }
-Tween& Tween::SetDelay(float seconds) { delay_ = std::max(0.f, seconds); return *this; }
-Tween& Tween::SetUpdate(bool unscaled) { unscaled_ = unscaled; return *this; }
-Tween& Tween::OnComplete(std::function<void()> fn) { onComplete_ = std::move(fn); return *this; }
-Tween& Tween::OnUpdate(std::function<void()> fn) { onUpdate_ = std::move(fn); return *this; }
-Tween& Tween::SetRelative(bool relative) { relative_ = relative; return *this; }
+Tween& Tween::SetEase(EEase ease) {
+  ease_ = ease;
+  return *this;
+}
+Tween& Tween::SetDelay(float seconds) {
+  delay_ = std::max(0.f, seconds);
+  return *this;
+}
+Tween& Tween::SetUpdate(bool unscaled) {
+  unscaled_ = unscaled;
+  return *this;
+}
+Tween& Tween::OnComplete(std::function<void()> fn) {
+  onComplete_ = std::move(fn);
+  return *this;
+}
+Tween& Tween::OnUpdate(std::function<void()> fn) {
+  onUpdate_ = std::move(fn);
+  return *this;
+}
+Tween& Tween::SetRelative(bool relative) {
+  relative_ = relative;
+  return *this;
+}
 
 Tween& Tween::SetLoops(int loops, ELoopType type) {
   loops_ = loops < 0 ? -1 : std::max(1, loops);
@@ -30,8 +48,10 @@ Tween& Tween::SetLoops(int loops, ELoopType type) {
 }
 
 Tween& Tween::From() {
-  if (started_) Log::Warn("tween: From() after the tween started is ignored");
-  else if (!ApplyFrom()) Log::Warn("tween: this kind of tween has no From()");
+  if (started_)
+    Log::Warn("tween: From() after the tween started is ignored");
+  else if (!ApplyFrom())
+    Log::Warn("tween: this kind of tween has no From()");
   return *this;
 }
 
@@ -80,9 +100,7 @@ void Tween::Complete() {
 void Tween::Pause() { playing_ = false; }
 void Tween::Play() { playing_ = true; }
 
-double Tween::TotalDuration() const {
-  return loops_ < 0 ? kEndless : delay_ + static_cast<double>(duration_) * loops_;
-}
+double Tween::TotalDuration() const { return loops_ < 0 ? kEndless : delay_ + static_cast<double>(duration_) * loops_; }
 
 double Tween::Elapsed() const { return std::max(0.0, std::min(position_, TotalDuration()) - delay_); }
 

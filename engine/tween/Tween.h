@@ -33,9 +33,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
 
   // Settings, chainable. Set them in the frame the tween is made: they are read as it starts.
   Tween& SetEase(EEase ease);
-  Tween& SetDelay(float seconds);                                    // once, before the first loop
-  Tween& SetLoops(int loops, ELoopType type = ELoopType::Restart);   // −1 loops for ever; 0 means 1
-  Tween& SetUpdate(bool unscaled);                                   // true: real time
+  Tween& SetDelay(float seconds);                                   // once, before the first loop
+  Tween& SetLoops(int loops, ELoopType type = ELoopType::Restart);  // −1 loops for ever; 0 means 1
+  Tween& SetUpdate(bool unscaled);                                  // true: real time
   Tween& OnComplete(std::function<void()> fn);  // when the last loop ends (or Complete / Kill(true))
   Tween& OnUpdate(std::function<void()> fn);    // after every frame's new value is applied
   // The end value is an offset from the value the tween starts from. Call before From().

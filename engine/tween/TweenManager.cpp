@@ -16,7 +16,8 @@ TweenManager& TweenManager::Instance() {
     auto token = std::make_shared<char>(0);
     current->engineAlive_ = token;
     TweenManager* self = current.get();
-    Engine::Get().AddSystem(EPhase::AfterUpdate, [self, token] { self->Update(); }, 0);
+    Engine::Get().AddSystem(
+        EPhase::AfterUpdate, [self, token] { self->Update(); }, 0);
   }
   return *current;
 }
@@ -65,8 +66,8 @@ int TweenManager::CountOf(const Object* target) const {
 }
 
 int TweenManager::ActiveCount() const {
-  return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(),
-                                        [](const auto& t) { return !t->IsNested() && t->IsActive(); }));
+  return static_cast<int>(
+      std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->IsNested() && t->IsActive(); }));
 }
 
 }  // namespace eng

@@ -18,13 +18,30 @@ class TweenRef {
   Tween* get() const { return tween_.lock().get(); }
   explicit operator bool() const { return IsActive(); }
 
-  bool IsActive() const { auto t = tween_.lock(); return t && t->IsActive(); }
-  bool IsPlaying() const { auto t = tween_.lock(); return t && t->IsPlaying(); }
-  double Elapsed() const { auto t = tween_.lock(); return t ? t->Elapsed() : 0; }
-  void Kill(bool complete = false) { if (auto t = tween_.lock()) t->Kill(complete); }
-  void Complete() { if (auto t = tween_.lock()) t->Complete(); }
-  void Pause() { if (auto t = tween_.lock()) t->Pause(); }
-  void Play() { if (auto t = tween_.lock()) t->Play(); }
+  bool IsActive() const {
+    auto t = tween_.lock();
+    return t && t->IsActive();
+  }
+  bool IsPlaying() const {
+    auto t = tween_.lock();
+    return t && t->IsPlaying();
+  }
+  double Elapsed() const {
+    auto t = tween_.lock();
+    return t ? t->Elapsed() : 0;
+  }
+  void Kill(bool complete = false) {
+    if (auto t = tween_.lock()) t->Kill(complete);
+  }
+  void Complete() {
+    if (auto t = tween_.lock()) t->Complete();
+  }
+  void Pause() {
+    if (auto t = tween_.lock()) t->Pause();
+  }
+  void Play() {
+    if (auto t = tween_.lock()) t->Play();
+  }
   void reset() { tween_.reset(); }
 
  private:

@@ -20,22 +20,43 @@ class TweenSequence final : public Tween {
  public:
   TweenSequence() : Tween(0) { ease_ = EEase::Linear; }
 
-  TweenSequence& Append(Tween& t);                 // after everything already in the sequence
-  TweenSequence& Join(Tween& t);                   // at the start of the last thing added
-  TweenSequence& Insert(float at, Tween& t);       // at `at` seconds
-  TweenSequence& AppendInterval(float seconds);    // a gap at the end
-  TweenSequence& PrependInterval(float seconds);   // a gap at the start (shifts everything)
+  TweenSequence& Append(Tween& t);                // after everything already in the sequence
+  TweenSequence& Join(Tween& t);                  // at the start of the last thing added
+  TweenSequence& Insert(float at, Tween& t);      // at `at` seconds
+  TweenSequence& AppendInterval(float seconds);   // a gap at the end
+  TweenSequence& PrependInterval(float seconds);  // a gap at the start (shifts everything)
   TweenSequence& AppendCallback(std::function<void()> fn);
   TweenSequence& InsertCallback(float at, std::function<void()> fn);
 
   // The common settings again, so a chain keeps the sequence's type.
-  TweenSequence& SetEase(EEase e) { Tween::SetEase(e); return *this; }
-  TweenSequence& SetDelay(float s) { Tween::SetDelay(s); return *this; }
-  TweenSequence& SetLoops(int n, ELoopType type = ELoopType::Restart) { Tween::SetLoops(n, type); return *this; }
-  TweenSequence& SetUpdate(bool unscaled) { Tween::SetUpdate(unscaled); return *this; }
-  TweenSequence& OnComplete(std::function<void()> fn) { Tween::OnComplete(std::move(fn)); return *this; }
-  TweenSequence& OnUpdate(std::function<void()> fn) { Tween::OnUpdate(std::move(fn)); return *this; }
-  TweenSequence& SetTarget(const Object* target) { Tween::SetTarget(target); return *this; }
+  TweenSequence& SetEase(EEase e) {
+    Tween::SetEase(e);
+    return *this;
+  }
+  TweenSequence& SetDelay(float s) {
+    Tween::SetDelay(s);
+    return *this;
+  }
+  TweenSequence& SetLoops(int n, ELoopType type = ELoopType::Restart) {
+    Tween::SetLoops(n, type);
+    return *this;
+  }
+  TweenSequence& SetUpdate(bool unscaled) {
+    Tween::SetUpdate(unscaled);
+    return *this;
+  }
+  TweenSequence& OnComplete(std::function<void()> fn) {
+    Tween::OnComplete(std::move(fn));
+    return *this;
+  }
+  TweenSequence& OnUpdate(std::function<void()> fn) {
+    Tween::OnUpdate(std::move(fn));
+    return *this;
+  }
+  TweenSequence& SetTarget(const Object* target) {
+    Tween::SetTarget(target);
+    return *this;
+  }
 
   std::size_t ChildCount() const { return items_.size(); }
 

@@ -31,9 +31,9 @@ class Tweens {
   template <typename Getter, typename Setter, typename T>
   static Tween& To(Getter getter, Setter setter, T end, float duration) {
     using V = std::conditional_t<std::is_arithmetic_v<T>, float, T>;
-    static_assert(std::is_same_v<V, float> || std::is_same_v<V, Vec2> || std::is_same_v<V, Vec3> ||
-                      std::is_same_v<V, Color>,
-                  "Tweens::To animates float, Vec2, Vec3 or Color");
+    static_assert(
+        std::is_same_v<V, float> || std::is_same_v<V, Vec2> || std::is_same_v<V, Vec3> || std::is_same_v<V, Color>,
+        "Tweens::To animates float, Vec2, Vec3 or Color");
     return TweenManager::Instance().Add(std::make_shared<ValueTween<V>>(
         typename ValueTween<V>::Getter(std::move(getter)), typename ValueTween<V>::Setter(std::move(setter)),
         static_cast<V>(end), duration));
@@ -57,16 +57,15 @@ class Tweens {
   // Shakes of the local position (in x and y) and of the local z rotation; they end where they began.
   // `strength` is in world units (position) or degrees (rotation); `vibrato` legs per second;
   // `randomness` in degrees, 0..180 (larger values are clamped). See ShakeTween.h.
-  static Tween& ShakePosition(Transform* t, float duration, float strength, int vibrato = 10,
-                              float randomness = 90, bool snapping = false, bool fadeOut = true);
-  static Tween& ShakePosition(Transform* t, float duration, Vec2 strength, int vibrato = 10,
-                              float randomness = 90, bool snapping = false, bool fadeOut = true);
-  static Tween& ShakeRotation(Transform* t, float duration, float strength, int vibrato = 10,
-                              float randomness = 90, bool fadeOut = true);
+  static Tween& ShakePosition(Transform* t, float duration, float strength, int vibrato = 10, float randomness = 90,
+                              bool snapping = false, bool fadeOut = true);
+  static Tween& ShakePosition(Transform* t, float duration, Vec2 strength, int vibrato = 10, float randomness = 90,
+                              bool snapping = false, bool fadeOut = true);
+  static Tween& ShakeRotation(Transform* t, float duration, float strength, int vibrato = 10, float randomness = 90,
+                              bool fadeOut = true);
   // A shake of any Vec3 (x and y shaken), e.g. a UI element's anchored position.
-  static Tween& Shake(std::function<Vec3()> getter, std::function<void(Vec3)> setter, float duration,
-                      Vec2 strength, int vibrato = 10, float randomness = 90, bool snapping = false,
-                      bool fadeOut = true);
+  static Tween& Shake(std::function<Vec3()> getter, std::function<void(Vec3)> setter, float duration, Vec2 strength,
+                      int vibrato = 10, float randomness = 90, bool snapping = false, bool fadeOut = true);
 
   // Runs `fn` after `seconds` (scaled, or real time with `unscaled`); Kill() cancels it.
   static Tween& DelayedCall(float seconds, std::function<void()> fn, bool unscaled = false);

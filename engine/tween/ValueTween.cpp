@@ -26,8 +26,10 @@ template <typename T>
 void ValueTween<T>::Startup() {
   if (fromApplied_) return;
   start_ = getter_ ? getter_() : T{};
-  if (relative_) end_ = Add(start_, end_);
-  else if (resolve_) start_ = resolve_(start_, end_);
+  if (relative_)
+    end_ = Add(start_, end_);
+  else if (resolve_)
+    start_ = resolve_(start_, end_);
 }
 
 template <typename T>

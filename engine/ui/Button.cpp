@@ -84,9 +84,12 @@ void Button::ApplyState(bool instant) {
   const EState s = state();
   if (transition == ETransition::ColorTint) {
     Color c = colors.normalColor;
-    if (s == EState::Highlighted) c = colors.highlightedColor;
-    else if (s == EState::Pressed) c = colors.pressedColor;
-    else if (s == EState::Disabled) c = colors.disabledColor;
+    if (s == EState::Highlighted)
+      c = colors.highlightedColor;
+    else if (s == EState::Pressed)
+      c = colors.pressedColor;
+    else if (s == EState::Disabled)
+      c = colors.disabledColor;
     c = {c.r * colors.colorMultiplier, c.g * colors.colorMultiplier, c.b * colors.colorMultiplier,
          c.a * colors.colorMultiplier};
     if (tintSet_ && c == tintTo_) return;
@@ -99,9 +102,12 @@ void Button::ApplyState(bool instant) {
     auto* img = dynamic_cast<Image*>(g);
     if (!img) return;
     const Sprite* want = nullptr;
-    if (s == EState::Highlighted) want = spriteState.highlightedSprite;
-    else if (s == EState::Pressed) want = spriteState.pressedSprite;
-    else if (s == EState::Disabled) want = spriteState.disabledSprite;
+    if (s == EState::Highlighted)
+      want = spriteState.highlightedSprite;
+    else if (s == EState::Pressed)
+      want = spriteState.pressedSprite;
+    else if (s == EState::Disabled)
+      want = spriteState.disabledSprite;
     if (want) {
       if (!swapped_) normalSprite_ = img->sprite();
       swapped_ = true;

@@ -22,8 +22,8 @@ struct ColorBlock {
   Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
   Color pressedColor{0.784f, 0.784f, 0.784f, 1};
   Color disabledColor{0.784f, 0.784f, 0.784f, 0.5f};
-  float colorMultiplier = 1;   // scales the tint (1 as given)
-  float fadeDuration = 0.1f;   // seconds of real time
+  float colorMultiplier = 1;  // scales the tint (1 as given)
+  float fadeDuration = 0.1f;  // seconds of real time
 };
 
 struct SpriteState {

@@ -64,7 +64,8 @@ void CanvasDrawer::Draw(Renderer2D& r, const UiMesh& mesh, const Affine2& toCanv
         tri[k] = verts[static_cast<std::size_t>(idx[static_cast<std::size_t>(i + k)])];
         tri[k].position = toCanvas.Apply({tri[k].position.x, tri[k].position.y, 0}).xy();
       }
-      if (!clip || (Inside(*clip, tri[0].position) && Inside(*clip, tri[1].position) && Inside(*clip, tri[2].position))) {
+      if (!clip ||
+          (Inside(*clip, tri[0].position) && Inside(*clip, tri[1].position) && Inside(*clip, tri[2].position))) {
         for (const UiVertex& v : tri) Emit(out, v, alpha, toView);
         continue;
       }

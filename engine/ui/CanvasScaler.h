@@ -13,9 +13,9 @@ namespace eng {
 
 class CanvasScaler {
  public:
-  static constexpr float kReferenceWidth = 1242.f;   // canvas units across the view
-  static constexpr float kReferenceHeight = 2208.f;  // canvas units up the view
-  static constexpr float kMatchWidthOrHeight = 0.f;  // 0: scale follows the width only
+  static constexpr float kReferenceWidth = 1242.f;         // canvas units across the view
+  static constexpr float kReferenceHeight = 2208.f;        // canvas units up the view
+  static constexpr float kMatchWidthOrHeight = 0.f;        // 0: scale follows the width only
   static constexpr float kReferencePixelsPerUnit = 100.f;  // sprite pixels per canvas unit × 100
 
   static constexpr Vec2 ReferenceResolution() { return {kReferenceWidth, kReferenceHeight}; }

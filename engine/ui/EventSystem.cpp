@@ -91,9 +91,15 @@ void EventSystem::Process(const std::vector<PointerEvent>& events) {
   for (const PointerEvent& e : events) {
     if (!isActiveAndEnabled()) break;  // a handler switched input off
     switch (e.phase) {
-      case EPointerPhase::Down: Down(e); break;
-      case EPointerPhase::Move: Move(e); break;
-      case EPointerPhase::Up: Up(e); break;
+      case EPointerPhase::Down:
+        Down(e);
+        break;
+      case EPointerPhase::Move:
+        Move(e);
+        break;
+      case EPointerPhase::Up:
+        Up(e);
+        break;
     }
   }
 }
@@ -124,9 +130,8 @@ void EventSystem::Down(const PointerEvent& e) {
   d.pointerPress = press;
   d.pointerDrag = drag;
   if (drag && pointers_.count(e.id))
-    Execute<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& h) {
-      h.OnInitializePotentialDrag(d);
-    });
+    Execute<IInitializePotentialDragHandler>(
+        drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
   if (auto it = pointers_.find(e.id); it != pointers_.end()) it->second = d;
 }
 

@@ -37,8 +37,8 @@ class GlyphCache {
   static constexpr int kPadding = 1;      // transparent pixels around each glyph image
 
   struct FaceMetrics {
-    int ascent = 0;    // baseline to top, pixels (of the face without outline)
-    int descent = 0;   // baseline to bottom, negative
+    int ascent = 0;   // baseline to top, pixels (of the face without outline)
+    int descent = 0;  // baseline to bottom, negative
     int height = 0;
     int lineSkip = 0;  // baseline to baseline
   };
@@ -49,7 +49,7 @@ class GlyphCache {
     // Image, once rasterised (page -1: none yet, or the glyph has no ink).
     int page = -1;
     int x = 0, y = 0, w = 0, h = 0;  // within the page, pixels, y down
-    Vec2 offset;  // image top-left relative to the pen on the baseline, pixels, y up
+    Vec2 offset;                     // image top-left relative to the pen on the baseline, pixels, y up
     bool rasterised = false;
   };
 

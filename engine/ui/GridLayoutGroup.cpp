@@ -12,8 +12,8 @@ int CeilDiv(int a, int b) { return b <= 0 ? 0 : (a + b - 1) / b; }
 int GridLayoutGroup::FittingColumns() const {
   const float width = rectTransform()->size().x;
   if (cellSize.x + spacing.x <= 0) return INT_MAX;
-  return std::max(1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) /
-                                                 (cellSize.x + spacing.x))));
+  return std::max(
+      1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
 }
 
 float GridLayoutGroup::PreferredSize(EAxis axis) {
@@ -21,15 +21,21 @@ float GridLayoutGroup::PreferredSize(EAxis axis) {
   const int count = std::max(1, constraintCount);
   if (axis == EAxis::Horizontal) {
     int cols = 0;
-    if (constraint == EConstraint::FixedColumnCount) cols = count;
-    else if (constraint == EConstraint::FixedRowCount) cols = CeilDiv(n, count);
-    else cols = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
+    if (constraint == EConstraint::FixedColumnCount)
+      cols = count;
+    else if (constraint == EConstraint::FixedRowCount)
+      cols = CeilDiv(n, count);
+    else
+      cols = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
     return padding.horizontal() + (cols > 0 ? (cellSize.x + spacing.x) * static_cast<float>(cols) - spacing.x : 0.f);
   }
   int rows = 0;
-  if (constraint == EConstraint::FixedColumnCount) rows = CeilDiv(n, count);
-  else if (constraint == EConstraint::FixedRowCount) rows = count;
-  else rows = CeilDiv(n, std::min(FittingColumns(), std::max(1, n)));
+  if (constraint == EConstraint::FixedColumnCount)
+    rows = CeilDiv(n, count);
+  else if (constraint == EConstraint::FixedRowCount)
+    rows = count;
+  else
+    rows = CeilDiv(n, std::min(FittingColumns(), std::max(1, n)));
   return padding.vertical() + (rows > 0 ? (cellSize.y + spacing.y) * static_cast<float>(rows) - spacing.y : 0.f);
 }
 

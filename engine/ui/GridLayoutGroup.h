@@ -13,12 +13,12 @@ class GridLayoutGroup : public LayoutGroup {
   enum class EAxisOrder { Horizontal, Vertical };
   enum class EConstraint { Flexible, FixedColumnCount, FixedRowCount };
 
-  Vec2 cellSize{100, 100};                      // canvas units
-  Vec2 spacing{0, 0};                           // between cells, canvas units
-  ECorner startCorner = ECorner::UpperLeft;     // where the first child goes
+  Vec2 cellSize{100, 100};                        // canvas units
+  Vec2 spacing{0, 0};                             // between cells, canvas units
+  ECorner startCorner = ECorner::UpperLeft;       // where the first child goes
   EAxisOrder startAxis = EAxisOrder::Horizontal;  // fill rows first (Horizontal) or columns
   EConstraint constraint = EConstraint::Flexible;
-  int constraintCount = 2;                      // columns or rows for the fixed constraints
+  int constraintCount = 2;  // columns or rows for the fixed constraints
 
   void SetLayoutHorizontal() override { SetCells(); }
   void SetLayoutVertical() override { SetCells(); }

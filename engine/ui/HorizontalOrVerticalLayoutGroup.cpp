@@ -45,14 +45,15 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(EAxis axis) {
   float total = 0;
   for (const RectTransform* c : children) total += ChildSize(c, axis);
   total += spacing * static_cast<float>(children.size() - 1);
-  const float extra =
-      Expands(axis) && total < inner ? (inner - total) / static_cast<float>(children.size()) : 0.f;
+  const float extra = Expands(axis) && total < inner ? (inner - total) / static_cast<float>(children.size()) : 0.f;
   float pos = extra > 0 ? (h ? padding.left : padding.top) : GetStartOffset(axis, total);
   for (RectTransform* c : children) {
     const float own = ChildSize(c, axis);
     const float slot = own + extra;
-    if (Controls(axis)) SetChildAlongAxis(c, axis, pos, slot);
-    else SetChildAlongAxis(c, axis, pos + (slot - own) * align, own);
+    if (Controls(axis))
+      SetChildAlongAxis(c, axis, pos, slot);
+    else
+      SetChildAlongAxis(c, axis, pos + (slot - own) * align, own);
     pos += slot + spacing;
   }
 }

@@ -9,12 +9,12 @@ namespace eng {
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  public:
-  float spacing = 0;                   // canvas units between neighbours
-  bool childControlWidth = false;      // set children's widths (else they keep theirs)
-  bool childControlHeight = false;     // set children's heights
-  bool childForceExpandWidth = false;  // spread spare width
-  bool childForceExpandHeight = false; // spread spare height
-  bool reverseArrangement = false;     // last child first
+  float spacing = 0;                    // canvas units between neighbours
+  bool childControlWidth = false;       // set children's widths (else they keep theirs)
+  bool childControlHeight = false;      // set children's heights
+  bool childForceExpandWidth = false;   // spread spare width
+  bool childForceExpandHeight = false;  // spread spare height
+  bool reverseArrangement = false;      // last child first
 
   void SetLayoutHorizontal() override { SetChildrenAlongAxis(EAxis::Horizontal); }
   void SetLayoutVertical() override { SetChildrenAlongAxis(EAxis::Vertical); }

@@ -60,9 +60,15 @@ void Image::PopulateMesh(UiMesh& mesh) {
   if (r.w <= 0 || r.h <= 0) return;
   const Color c = drawColor();
   switch (type_) {
-    case EImageType::Simple: AddSimple(mesh, r, c); break;
-    case EImageType::Sliced: AddSliced(mesh, r, c); break;
-    case EImageType::Filled: AddFilled(mesh, r, c); break;
+    case EImageType::Simple:
+      AddSimple(mesh, r, c);
+      break;
+    case EImageType::Sliced:
+      AddSliced(mesh, r, c);
+      break;
+    case EImageType::Filled:
+      AddFilled(mesh, r, c);
+      break;
   }
 }
 
@@ -99,8 +105,8 @@ void Image::AddSliced(UiMesh& mesh, Rect r, Color c) const {
       if (ix == 1 && iy == 1 && !fillCenter_) continue;
       if (xs[ix + 1] - xs[ix] <= 0 || ys[iy + 1] - ys[iy] <= 0) continue;
       const Vec2 corners[4] = {{xs[ix], ys[iy]}, {xs[ix + 1], ys[iy]}, {xs[ix + 1], ys[iy + 1]}, {xs[ix], ys[iy + 1]}};
-      const Vec2 uv[4] = {SpriteUv({us[ix], vs[iy]}), SpriteUv({us[ix + 1], vs[iy]}), SpriteUv({us[ix + 1], vs[iy + 1]}),
-                          SpriteUv({us[ix], vs[iy + 1]})};
+      const Vec2 uv[4] = {SpriteUv({us[ix], vs[iy]}), SpriteUv({us[ix + 1], vs[iy]}),
+                          SpriteUv({us[ix + 1], vs[iy + 1]}), SpriteUv({us[ix], vs[iy + 1]})};
       mesh.AddQuad(sprite_->texture, corners, uv, c);
     }
 }
@@ -114,11 +120,15 @@ void Image::AddFilled(UiMesh& mesh, Rect r, Color c) const {
     Vec2 lo{0, 0}, hi{1, 1};
     const bool fromFar = fillOrigin_ == 1;
     if (fillMethod_ == EFillMethod::Horizontal) {
-      if (fromFar) lo.x = 1 - f;
-      else hi.x = f;
+      if (fromFar)
+        lo.x = 1 - f;
+      else
+        hi.x = f;
     } else {
-      if (fromFar) lo.y = 1 - f;
-      else hi.y = f;
+      if (fromFar)
+        lo.y = 1 - f;
+      else
+        hi.y = f;
     }
     mesh.AddFan(tex, {vertex(lo), vertex({hi.x, lo.y}), vertex(hi), vertex({lo.x, hi.y})});
     return;

@@ -25,8 +25,8 @@ enum class EFillMethod { Horizontal, Vertical, Radial360 };
 class Image : public Graphic, public ILayoutElement {
  public:
   // Fill origins by method (fillOrigin holds the value).
-  static constexpr int kOriginLeft = 0, kOriginRight = 1;                                // Horizontal
-  static constexpr int kOriginBottom = 0, kOriginTop = 1;                                // Vertical
+  static constexpr int kOriginLeft = 0, kOriginRight = 1;  // Horizontal
+  static constexpr int kOriginBottom = 0, kOriginTop = 1;  // Vertical
   static constexpr int kOrigin360Bottom = 0, kOrigin360Right = 1, kOrigin360Top = 2, kOrigin360Left = 3;
 
   const Sprite* sprite() const { return sprite_; }

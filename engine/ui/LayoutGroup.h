@@ -23,7 +23,7 @@ struct RectOffset {
 
 class LayoutGroup : public Behaviour, public ILayoutController, public ILayoutElement {
  public:
-  RectOffset padding;                                // inside the rectangle's edges
+  RectOffset padding;                                   // inside the rectangle's edges
   ETextAnchor childAlignment = ETextAnchor::UpperLeft;  // where children sit in spare room
 
   RectTransform* rectTransform() const;

@@ -20,8 +20,10 @@ float Query(const RectTransform* rt, EAxis axis, bool preferred) {
   for (ILayoutElement* e : rt->gameObject()->GetComponents<ILayoutElement>()) {
     if (!Enabled(e)) continue;
     const float v = preferred ? e->PreferredSize(axis) : e->MinSize(axis);
-    if (dynamic_cast<LayoutElement*>(e)) fromElement = std::max(fromElement, v);
-    else fromOthers = std::max(fromOthers, v);
+    if (dynamic_cast<LayoutElement*>(e))
+      fromElement = std::max(fromElement, v);
+    else
+      fromOthers = std::max(fromOthers, v);
   }
   return fromElement >= 0 ? fromElement : fromOthers;
 }

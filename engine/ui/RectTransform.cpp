@@ -137,8 +137,10 @@ void RectTransform::SetSizeWithCurrentAnchors(EAxis axis, float size) {
   const RectTransform* p = parentRect();
   const Vec2 ps = p ? p->size() : Vec2{};
   Adopt();
-  if (axis == EAxis::Horizontal) sizeDelta_.x = size - ps.x * (anchorMax_.x - anchorMin_.x);
-  else sizeDelta_.y = size - ps.y * (anchorMax_.y - anchorMin_.y);
+  if (axis == EAxis::Horizontal)
+    sizeDelta_.x = size - ps.x * (anchorMax_.x - anchorMin_.x);
+  else
+    sizeDelta_.y = size - ps.y * (anchorMax_.y - anchorMin_.y);
   Sync();
 }
 

@@ -54,7 +54,10 @@ class RectTransform : public Component {
 
   // The rectangle in local coordinates (the pivot at 0, 0): x, y lower-left, w, h.
   Rect rect() const;
-  Vec2 size() const { const Rect r = rect(); return {r.w, r.h}; }
+  Vec2 size() const {
+    const Rect r = rect();
+    return {r.w, r.h};
+  }
   // Sets the size along one axis, keeping the anchors (sizeDelta absorbs the difference).
   void SetSizeWithCurrentAnchors(EAxis axis, float size);
   // Puts both anchors on one edge of the parent and places the rectangle `inset` from that edge.

@@ -25,13 +25,13 @@ class ScrollRect : public Behaviour,
  public:
   enum class EMovementType { Unrestricted, Elastic, Clamped };
 
-  bool horizontal = false;                         // scrolls sideways
-  bool vertical = true;                            // scrolls up and down
+  bool horizontal = false;  // scrolls sideways
+  bool vertical = true;     // scrolls up and down
   EMovementType movementType = EMovementType::Elastic;
-  float elasticity = 0.1f;                         // spring-back time past an end, seconds
-  bool inertia = true;                             // coast after release
-  float decelerationRate = 0.135f;                 // share of velocity kept per second of coasting
-  Event<Vec2> onValueChanged;                      // normalized position, when the content moved
+  float elasticity = 0.1f;          // spring-back time past an end, seconds
+  bool inertia = true;              // coast after release
+  float decelerationRate = 0.135f;  // share of velocity kept per second of coasting
+  Event<Vec2> onValueChanged;       // normalized position, when the content moved
 
   RectTransform* content() const { return content_.get(); }
   void SetContent(RectTransform* c) { content_ = c; }

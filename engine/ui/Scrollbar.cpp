@@ -30,8 +30,10 @@ void Scrollbar::UpdateHandle() {
   float lo = value_ * (1 - size_);
   if (reversed) lo = 1 - size_ - lo;
   const float hi = lo + size_;
-  if (vertical) h->SetAnchors({0, lo}, {1, hi});
-  else h->SetAnchors({lo, 0}, {hi, 1});
+  if (vertical)
+    h->SetAnchors({0, lo}, {1, hi});
+  else
+    h->SetAnchors({lo, 0}, {hi, 1});
 }
 
 }  // namespace eng

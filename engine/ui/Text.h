@@ -65,8 +65,7 @@ class Text : public Graphic, public ILayoutElement {
   // The current layout in local coordinates.
   const TextLayoutResult& layout();
   // Width and height of a string set in a font (maxWidth > 0 wraps), canvas units.
-  static Vec2 Measure(std::string_view text, std::string_view font, int size, float maxWidth = 0,
-                      bool richText = true);
+  static Vec2 Measure(std::string_view text, std::string_view font, int size, float maxWidth = 0, bool richText = true);
 
   void PopulateMesh(UiMesh& mesh) override;
   float PreferredSize(EAxis axis) override { return axis == EAxis::Horizontal ? preferredWidth() : preferredHeight(); }

@@ -23,13 +23,16 @@ bool ParseHexColor(std::string_view hex, Color& out) {
 }
 
 bool NamedColor(std::string_view n, Color& out) {
-  struct Named { const char* name; Color c; };
+  struct Named {
+    const char* name;
+    Color c;
+  };
   static const Named kNames[] = {
-      {"white", {1, 1, 1}},          {"black", {0, 0, 0}},          {"red", {1, 0, 0}},
-      {"green", {0, 0.5f, 0}},       {"lime", {0, 1, 0}},           {"blue", {0, 0, 1}},
+      {"white", {1, 1, 1}},           {"black", {0, 0, 0}},         {"red", {1, 0, 0}},
+      {"green", {0, 0.5f, 0}},        {"lime", {0, 1, 0}},          {"blue", {0, 0, 1}},
       {"yellow", {1, 0.92f, 0.016f}}, {"cyan", {0, 1, 1}},          {"aqua", {0, 1, 1}},
-      {"magenta", {1, 0, 1}},        {"orange", {1, 0.65f, 0}},     {"purple", {0.5f, 0, 0.5f}},
-      {"grey", {0.5f, 0.5f, 0.5f}},  {"gray", {0.5f, 0.5f, 0.5f}},  {"brown", {0.65f, 0.16f, 0.16f}},
+      {"magenta", {1, 0, 1}},         {"orange", {1, 0.65f, 0}},    {"purple", {0.5f, 0, 0.5f}},
+      {"grey", {0.5f, 0.5f, 0.5f}},   {"gray", {0.5f, 0.5f, 0.5f}}, {"brown", {0.65f, 0.16f, 0.16f}},
   };
   for (const Named& k : kNames)
     if (n == k.name) {
@@ -48,11 +51,22 @@ std::u32string TextLayout::DecodeUtf8(std::string_view s) {
     const auto c = static_cast<unsigned char>(s[i]);
     int extra = 0;
     char32_t cp = 0;
-    if (c < 0x80) cp = c;
-    else if ((c >> 5) == 0x6) { cp = c & 0x1F; extra = 1; }
-    else if ((c >> 4) == 0xE) { cp = c & 0x0F; extra = 2; }
-    else if ((c >> 3) == 0x1E) { cp = c & 0x07; extra = 3; }
-    else { out.push_back(0xFFFD); ++i; continue; }  // a stray continuation byte
+    if (c < 0x80)
+      cp = c;
+    else if ((c >> 5) == 0x6) {
+      cp = c & 0x1F;
+      extra = 1;
+    } else if ((c >> 4) == 0xE) {
+      cp = c & 0x0F;
+      extra = 2;
+    } else if ((c >> 3) == 0x1E) {
+      cp = c & 0x07;
+      extra = 3;
+    } else {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }                                                       // a stray continuation byte
     if (i + static_cast<std::size_t>(extra) >= s.size()) {  // cut short at the end
       out.push_back(0xFFFD);
       break;
@@ -60,10 +74,17 @@ std::u32string TextLayout::DecodeUtf8(std::string_view s) {
     bool ok = true;
     for (int k = 1; k <= extra; ++k) {
       const auto cc = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-      if ((cc >> 6) != 0x2) { ok = false; break; }
+      if ((cc >> 6) != 0x2) {
+        ok = false;
+        break;
+      }
       cp = (cp << 6) | (cc & 0x3F);
     }
-    if (!ok) { out.push_back(0xFFFD); ++i; continue; }
+    if (!ok) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
     out.push_back(cp);
     i += static_cast<std::size_t>(extra) + 1;
   }
@@ -83,7 +104,10 @@ std::vector<RichChar> TextLayout::Parse(std::string_view utf8, bool richText) {
         std::string tag;
         bool ascii = true;
         for (std::size_t k = i + 1; k < close; ++k) {
-          if (cps[k] > 0x7F) { ascii = false; break; }
+          if (cps[k] > 0x7F) {
+            ascii = false;
+            break;
+          }
           tag.push_back(static_cast<char>(cps[k]));
         }
         bool taken = false;

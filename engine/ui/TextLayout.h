@@ -26,9 +26,9 @@ struct RichChar {
 };
 
 struct LaidGlyph {
-  int face = -1;      // GlyphCache face (without outline)
+  int face = -1;  // GlyphCache face (without outline)
   char32_t cp = 0;
-  float x = 0;        // pen position
+  float x = 0;  // pen position
   float baseline = 0;
   bool hasColor = false;
   Color color;

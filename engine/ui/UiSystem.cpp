@@ -120,8 +120,10 @@ void LayoutNode(Transform* t, EAxis axis) {
     for (ILayoutController* c : controllers) {
       if (c->IsSelfController() != (pass == 0)) continue;
       if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->isActiveAndEnabled()) continue;
-      if (axis == EAxis::Horizontal) c->SetLayoutHorizontal();
-      else c->SetLayoutVertical();
+      if (axis == EAxis::Horizontal)
+        c->SetLayoutHorizontal();
+      else
+        c->SetLayoutVertical();
     }
   }
   const auto children = t->children();
@@ -145,15 +147,23 @@ UiSystem& UiSystem::Get() {
   h.live = std::make_shared<bool>(true);
   auto token = std::make_shared<LifeToken>(h.live);
   Engine& e = Engine::Get();
-  e.AddSystem(EPhase::Input, [token] {
-    UiSystem& ui = UiSystem::Get();
-    if (EventSystem* es = ui.currentEventSystem(); es && es->isActiveAndEnabled()) es->Process(Input::PointerEvents());
-  }, kInputOrder);
-  e.AddSystem(EPhase::AfterUpdate, [token] { UiSystem::Get().LayoutAll(); }, kLayoutOrder);
-  e.AddSystem(EPhase::Render, [token] {
-    Renderer2D* r = Renderer2D::Current();
-    if (r && r->HasTarget()) UiSystem::Get().DrawAll(*r);
-  }, RenderWorld::kCanvasOrder);
+  e.AddSystem(
+      EPhase::Input,
+      [token] {
+        UiSystem& ui = UiSystem::Get();
+        if (EventSystem* es = ui.currentEventSystem(); es && es->isActiveAndEnabled())
+          es->Process(Input::PointerEvents());
+      },
+      kInputOrder);
+  e.AddSystem(
+      EPhase::AfterUpdate, [token] { UiSystem::Get().LayoutAll(); }, kLayoutOrder);
+  e.AddSystem(
+      EPhase::Render,
+      [token] {
+        Renderer2D* r = Renderer2D::Current();
+        if (r && r->HasTarget()) UiSystem::Get().DrawAll(*r);
+      },
+      RenderWorld::kCanvasOrder);
   return *h.system;
 }
 

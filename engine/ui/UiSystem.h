@@ -29,7 +29,7 @@ struct UiDrawItem {
   bool interactable = true;    // every CanvasGroup above is interactable
   bool clipped = false;        // a mask above clips it to `clip` (canvas units)
   Rect clip{};
-  bool hidden = false;         // on a Mask object that does not show its graphic
+  bool hidden = false;  // on a Mask object that does not show its graphic
 };
 
 class UiSystem {

@@ -65,7 +65,7 @@ struct ParticleDef {
 struct ThemeDef {
   std::string theme;  // forest, deepsea, sky, desert, factory, hell
   eng::Color bgColor = eng::Color::White();
-  std::string far, near, ground;                  // background pictures
+  std::string far, near, ground;                 // background pictures
   std::map<std::string, ParticleDef> particles;  // by the theme's particle field name
 };
 

@@ -15,10 +15,10 @@
 #include "game/buildings/BuildingServices.h"
 #include "game/buildings/StageInfo.h"
 #include "game/content/ConstValue.h"
-#include "game/save/PlayerInfo.h"
 #include "game/play/CameraFollow.h"
 #include "game/play/Character.h"
 #include "game/play/PlayerController.h"
+#include "game/save/PlayerInfo.h"
 #include "game/ui/play/UIGameManager.h"
 
 namespace {

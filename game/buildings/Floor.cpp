@@ -16,10 +16,10 @@
 #include "game/buildings/BuildingManager.h"
 #include "game/buildings/BuildingServices.h"
 #include "game/buildings/FloorBreakEffect.h"
-#include "game/save/PlayerInfo.h"
 #include "game/play/Character.h"
 #include "game/play/GameManager.h"
 #include "game/play/PlayerController.h"
+#include "game/save/PlayerInfo.h"
 #include "game/ui/play/UIGameManager.h"
 
 namespace {

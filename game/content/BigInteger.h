@@ -4,6 +4,7 @@
 // Fixed capacity, no heap: the value lives inline. Arithmetic is exact; a result that would not fit
 // throws std::overflow_error, as does division by zero — a value never wraps. Division truncates
 // toward zero (-7 / 2 == -3).
+#include <boost/multiprecision/cpp_int.hpp>
 #include <compare>
 #include <concepts>
 #include <cstdint>
@@ -11,8 +12,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <boost/multiprecision/cpp_int.hpp>
 
 class BigInteger {
  public:
@@ -23,8 +22,8 @@ class BigInteger {
   // From any signed integer up to 64 bits, implicitly (so `hp * 20` and `hp <= 0` read naturally).
   // Unsigned and floating arguments do not convert: say which value you mean.
   template <std::signed_integral T>
-    requires(sizeof(T) <= sizeof(std::int64_t))
-  BigInteger(T value) : value_(static_cast<std::int64_t>(value)) {}  // NOLINT(google-explicit-constructor)
+  requires(sizeof(T) <= sizeof(std::int64_t)) BigInteger(T value)
+      : value_(static_cast<std::int64_t>(value)) {}  // NOLINT(google-explicit-constructor)
 
   // Decimal text: an optional '-' or '+' and at least one digit, nothing else (no spaces, no
   // separators). TryParse yields nullopt for bad text; Parse throws std::invalid_argument. Both
@@ -44,10 +43,22 @@ class BigInteger {
   std::string ToString() const;
 
   BigInteger operator-() const { return BigInteger(Wide(-value_)); }
-  BigInteger& operator+=(const BigInteger& o) { value_ += o.value_; return *this; }
-  BigInteger& operator-=(const BigInteger& o) { value_ -= o.value_; return *this; }
-  BigInteger& operator*=(const BigInteger& o) { value_ *= o.value_; return *this; }
-  BigInteger& operator/=(const BigInteger& o) { value_ /= o.value_; return *this; }
+  BigInteger& operator+=(const BigInteger& o) {
+    value_ += o.value_;
+    return *this;
+  }
+  BigInteger& operator-=(const BigInteger& o) {
+    value_ -= o.value_;
+    return *this;
+  }
+  BigInteger& operator*=(const BigInteger& o) {
+    value_ *= o.value_;
+    return *this;
+  }
+  BigInteger& operator/=(const BigInteger& o) {
+    value_ /= o.value_;
+    return *this;
+  }
 
   friend BigInteger operator+(BigInteger a, const BigInteger& b) { return a += b; }
   friend BigInteger operator-(BigInteger a, const BigInteger& b) { return a -= b; }

@@ -18,9 +18,9 @@ class ConstValue {
   static constexpr std::int32_t bossInterval = 10;        // a wave that is a multiple of this is a boss wave
   static constexpr std::int32_t waveChangeInterval = 10;  // waves per stage block (background and theme)
 
-  static constexpr std::int32_t shopGetCoinSmall = 5000;     // coins of the store's small coin offer
-  static constexpr std::int32_t shopGetCoinMiddle = 55000;   // coins of the middle coin offer
-  static constexpr std::int32_t shopGetCoinLarge = 600000;   // coins of the large coin offer
+  static constexpr std::int32_t shopGetCoinSmall = 5000;    // coins of the store's small coin offer
+  static constexpr std::int32_t shopGetCoinMiddle = 55000;  // coins of the middle coin offer
+  static constexpr std::int32_t shopGetCoinLarge = 600000;  // coins of the large coin offer
 
   static constexpr std::int32_t weaponMaxLevel = 30;  // highest upgrade level of a weapon
 };

@@ -11,8 +11,7 @@ using nlohmann::json;
 
 bool IsComment(std::string_view key) { return !key.empty() && key.front() == '_'; }
 
-void CheckObjectKeys(const json& object, const std::vector<std::string_view>& allowed,
-                     const auto& fail) {
+void CheckObjectKeys(const json& object, const std::vector<std::string_view>& allowed, const auto& fail) {
   for (const auto& [key, value] : object.items()) {
     if (IsComment(key)) continue;
     bool known = false;
@@ -144,7 +143,6 @@ std::vector<float> ContentRow::FloatArray(std::string_view key) const {
 }
 
 std::string ContentRow::EnumText(const json& v, std::string_view key, std::string_view enumName) const {
-  if (!v.is_string())
-    Fail(std::string(key) + ": must be the name of an " + std::string(enumName) + " member");
+  if (!v.is_string()) Fail(std::string(key) + ": must be the name of an " + std::string(enumName) + " member");
   return v.get<std::string>();
 }

@@ -2,10 +2,9 @@
 // One authored JSON file of the content folder, and typed reading of its rows with errors that name
 // the file and the entry (ContentError). Keys that start with "_" are comments and are ignored;
 // any other key a reader does not expect is an error, so a misspelt field never passes silently.
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -32,12 +32,12 @@ struct SkillData {
 struct PetData {
   EPet key{};
   EObjectClass grade{};
-  std::string name;                         // translator key of the display name
-  std::string content;                      // translator key of the description
-  std::vector<EPetAbility> petAbilitys;     // the pet's bonuses ...
-  std::vector<float> petAbilityValues;      // ... and the value of each, at the same index
-  std::string petPrefabs;                   // template name of the object that follows the hero
-  std::string icon;                         // sprite name
+  std::string name;                      // translator key of the display name
+  std::string content;                   // translator key of the description
+  std::vector<EPetAbility> petAbilitys;  // the pet's bonuses ...
+  std::vector<float> petAbilityValues;   // ... and the value of each, at the same index
+  std::string petPrefabs;                // template name of the object that follows the hero
+  std::string icon;                      // sprite name
 
   bool operator==(const PetData&) const = default;
 };

@@ -30,7 +30,9 @@ template <typename E>
 struct EnumTable;
 
 template <typename E>
-concept NamedEnum = requires { EnumTable<E>::entries; };
+concept NamedEnum = requires {
+  EnumTable<E>::entries;
+};
 
 namespace enum_text_detail {
 // True when entry i holds value i for every i: the table can be indexed by value.
@@ -68,12 +70,12 @@ constexpr std::optional<E> Parse(std::string_view text) {
 #define SF_ENUM_ENTRY_(name, value) EnumEntry<Enum>{Enum::name, #name},
 
 // Declares `enum class Type : int32_t` from an X-macro list of (name, value) and its name table.
-#define SF_DECLARE_ENUM(Type, MEMBERS)                                     \
-  enum class Type : std::int32_t { MEMBERS(SF_ENUM_MEMBER_) };             \
-  template <>                                                              \
-  struct EnumTable<Type> {                                                 \
-    using Enum = Type;                                                     \
-    static constexpr std::array entries{MEMBERS(SF_ENUM_ENTRY_)};          \
-  };                                                                       \
+#define SF_DECLARE_ENUM(Type, MEMBERS)                                       \
+  enum class Type : std::int32_t { MEMBERS(SF_ENUM_MEMBER_) };               \
+  template <>                                                                \
+  struct EnumTable<Type> {                                                   \
+    using Enum = Type;                                                       \
+    static constexpr std::array entries{MEMBERS(SF_ENUM_ENTRY_)};            \
+  };                                                                         \
   static_assert(enum_text_detail::IsDenseFromZero(EnumTable<Type>::entries), \
                 #Type " values must run 0, 1, 2, ... in declaration order")

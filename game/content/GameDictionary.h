@@ -38,8 +38,8 @@ class GameDictionary {
   // Keys the game's operations translate directly (page titles, centred messages, class names,
   // weapon pop-up labels); the dictionary must hold every one.
   static constexpr std::array<std::string_view, 16> kGameKeys{
-      "main", "shop", "weapon", "costume", "pet", "diamond", "notEnoughMoney", "notEnoughDiamond",
-      "lock", "atk", "noblepower", "common", "epic", "unique", "legendary", "nohavepet"};
+      "main", "shop", "weapon",     "costume", "pet",  "diamond", "notEnoughMoney", "notEnoughDiamond",
+      "lock", "atk",  "noblepower", "common",  "epic", "unique",  "legendary",      "nohavepet"};
 
   // Reads and validates `folder/dictionary.json`. Throws ContentError.
   static GameDictionary Load(const std::filesystem::path& folder);

@@ -32,9 +32,8 @@ class GameTables {
  public:
   // The store's confirmation popups, one authored StoreInfo each, in the store's order.
   static constexpr std::array<std::string_view, 13> kStoreItemIds{
-      "woodBox",   "wood10Box",  "sliverBox",  "sliver10Box",     "goldBox",
-      "gold10Box", "goldSmall",  "goldMiddle", "goldLarge",       "package_starter",
-      "package_knight", "package_noble", "package_supernoble"};
+      "woodBox",    "wood10Box", "sliverBox",       "sliver10Box",    "goldBox",       "gold10Box",         "goldSmall",
+      "goldMiddle", "goldLarge", "package_starter", "package_knight", "package_noble", "package_supernoble"};
 
   // Reads weapons.json, costumes.json, pets.json, skills.json, store.json and dictionary.json from
   // `folder`, validates them and builds the maps. Throws ContentError.

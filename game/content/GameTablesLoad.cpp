@@ -31,8 +31,7 @@ std::vector<std::string_view> Fields(std::initializer_list<std::string_view> pla
 }
 
 template <typename R, std::size_t N>
-void ReadSprites(const ContentRow& row, R& record, const std::array<SpriteField<R>, N>& sprites,
-                 bool required) {
+void ReadSprites(const ContentRow& row, R& record, const std::array<SpriteField<R>, N>& sprites, bool required) {
   for (const auto& f : sprites) {
     record.*(f.member) = row.Sprite(f.name);
     if (required && (record.*(f.member)).empty()) row.Fail(std::string(f.name) + ": a picture is required");
@@ -54,8 +53,8 @@ std::vector<WeaponDataBase> ReadWeapons(const ContentFile& file) {
     WeaponDataBase w;
     w.weaponKey = row.Enum<EWeapon>("weaponKey", "EWeapon");
     row.SetKeyName(ToString(w.weaponKey));
-    row.CheckKeys(Fields({"weaponKey", "weaponClass", "weaponSkill", "weaponDefaultDamage", "weaponName"},
-                         kWeaponSprites));
+    row.CheckKeys(
+        Fields({"weaponKey", "weaponClass", "weaponSkill", "weaponDefaultDamage", "weaponName"}, kWeaponSprites));
     w.weaponClass = row.Enum<EObjectClass>("weaponClass", "EObjectClass");
     w.weaponSkill = row.Enum<ESkill>("weaponSkill", "ESkill");
     ReadSprites(row, w, kWeaponSprites, true);
@@ -144,8 +143,7 @@ std::vector<R> ReadCostumes(const ContentFile& file, std::string_view array, std
 }
 
 template <typename R, typename Map>
-void CheckCostumes(const ContentFile& file, std::string_view array, const std::vector<R>& list,
-                   const Map& map) {
+void CheckCostumes(const ContentFile& file, std::string_view array, const std::vector<R>& list, const Map& map) {
   using Key = decltype(R::key);
   if (list.empty()) file.Fail(array, "the list is empty");
   if (!map.contains(Key{}))
@@ -171,8 +169,8 @@ std::vector<PetData> ReadPets(const ContentFile& file) {
     PetData p;
     p.key = row.Enum<EPet>("key", "EPet");
     row.SetKeyName(ToString(p.key));
-    row.CheckKeys(Fields({"key", "grade", "name", "content", "petAbilitys", "petAbilityValues", "petPrefabs"},
-                         kPetSprites));
+    row.CheckKeys(
+        Fields({"key", "grade", "name", "content", "petAbilitys", "petAbilityValues", "petPrefabs"}, kPetSprites));
     p.grade = row.Enum<EObjectClass>("grade", "EObjectClass");
     p.name = row.String("name");
     RequireText(row, "name", p.name);
@@ -235,8 +233,8 @@ std::vector<std::pair<std::string, StoreInfo>> ReadStore(const ContentFile& file
 
 // ---- name keys against the dictionary ----
 
-void RequireWord(const ContentFile& file, const std::string& entry, std::string_view field,
-                 const std::string& key, const GameDictionary& dict) {
+void RequireWord(const ContentFile& file, const std::string& entry, std::string_view field, const std::string& key,
+                 const GameDictionary& dict) {
   if (!dict.Find(key))
     file.Fail(entry, std::string(field) + " " + Quoted(key) + " is not in " + std::string(GameDictionary::kFileName));
 }

@@ -13,11 +13,16 @@ eng::Color myColor::GetColor(std::int32_t r, std::int32_t g, std::int32_t b, std
 
 eng::Color myColor::GetObjectTierColor(EObjectClass tier) {
   switch (tier) {
-    case EObjectClass::C: return {0.756f, 0.756f, 0.756f, 1.f};
-    case EObjectClass::B: return {0.388f, 0.521f, 0.388f, 1.f};
-    case EObjectClass::A: return {0.596f, 0.56f, 0.415f, 1.f};
-    case EObjectClass::S: return {0.611f, 0.38f, 0.38f, 1.f};
-    default: return eng::Color::White();
+    case EObjectClass::C:
+      return {0.756f, 0.756f, 0.756f, 1.f};
+    case EObjectClass::B:
+      return {0.388f, 0.521f, 0.388f, 1.f};
+    case EObjectClass::A:
+      return {0.596f, 0.56f, 0.415f, 1.f};
+    case EObjectClass::S:
+      return {0.611f, 0.38f, 0.38f, 1.f};
+    default:
+      return eng::Color::White();
   }
 }
 

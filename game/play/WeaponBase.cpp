@@ -6,8 +6,8 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/content/DataManager.h"
-#include "game/save/InventoryManager.h"
 #include "game/play/GameManager.h"
+#include "game/save/InventoryManager.h"
 #include "game/ui/play/UIGameManager.h"
 
 namespace {

@@ -38,7 +38,8 @@ void AutoPlayer::Update() {
     const float heightAbove = near->LowestFloorY() - ConstValue::floorHeight;
     const EFloorAnchor lane = static_cast<EFloorAnchor>(hero->positionIndex);
     const bool aimedHere = near->floorAnchor == lane && !near->floorAnchorInverse;
-    if (aimedHere && heightAbove < dodgeHeight && !heldMove_ && !(hero->character && hero->character->isCrossBuilding)) {
+    if (aimedHere && heightAbove < dodgeHeight && !heldMove_ &&
+        !(hero->character && hero->character->isCrossBuilding)) {
       heldMove_ = hero->positionIndex > 0 ? "left" : "right";
       Press(heldMove_, true);
       releaseMoveIn_ = 2;
@@ -52,6 +53,8 @@ void AutoPlayer::Update() {
   // An attack lowers a raised shield, so the shield is held only between taps.
   if (wantShield != shieldHeld_) Press("shield", shieldHeld_ = wantShield);
   const bool tapNow = !wantShield && tapClock_++ % tapEvery == 0;
-  if (attackHeld_ && !tapNow) Press("attack", attackHeld_ = false);
-  else if (tapNow && !attackHeld_) Press("attack", attackHeld_ = true);
+  if (attackHeld_ && !tapNow)
+    Press("attack", attackHeld_ = false);
+  else if (tapNow && !attackHeld_)
+    Press("attack", attackHeld_ = true);
 }

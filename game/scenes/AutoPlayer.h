@@ -7,10 +7,10 @@
 
 class AutoPlayer : public eng::Behaviour {
  public:
-  float dodgeHeight = 6;        // a lane-aimed building this low over the hero makes him step aside
-  float shieldHeight = 2.2f;    // lowest-floor height above his feet at which the shield goes up
-  int hitsToBreakLimit = 6;     // a floor needing more hits than this is bounced back with the shield
-  int tapEvery = 6;             // frames between two presses of the attack button (10 a second)
+  float dodgeHeight = 6;      // a lane-aimed building this low over the hero makes him step aside
+  float shieldHeight = 2.2f;  // lowest-floor height above his feet at which the shield goes up
+  int hitsToBreakLimit = 6;   // a floor needing more hits than this is bounced back with the shield
+  int tapEvery = 6;           // frames between two presses of the attack button (10 a second)
 
   void Update() override;
 

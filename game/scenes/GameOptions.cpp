@@ -10,9 +10,15 @@ GameOptions& GameOptions::Current() {
 void GameOptions::AddTo(CLI::App& app) {
   GameOptions& o = Current();
   o = GameOptions{};
-  app.add_option("--scene", o.scene, "scene to start in")->check(CLI::IsMember({"boot", "lobby", "play", "fxpreview", "demo"}));
-  app.add_option_function<int>("--stage", [&o](const int& s) { o.stage = s; o.stageGiven = true; },
-                               "start point for --scene play (0..5, -1 the tutorial)")
+  app.add_option("--scene", o.scene, "scene to start in")
+      ->check(CLI::IsMember({"boot", "lobby", "play", "fxpreview", "demo"}));
+  app.add_option_function<int>(
+         "--stage",
+         [&o](const int& s) {
+           o.stage = s;
+           o.stageGiven = true;
+         },
+         "start point for --scene play (0..5, -1 the tutorial)")
       ->check(CLI::Range(-1, 5));
   app.add_option("--lang", o.lang, "language code")->check(CLI::IsMember({"en", "ko", "es"}));
   app.add_option("--ads", o.ads, "whether a rewarded video is ready")->check(CLI::IsMember({"ready", "none"}));

@@ -12,14 +12,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/SpriteAtlas.h"
+#include "game/buildings/BuildingTemplates.h"
 #include "game/content/ContentError.h"
 #include "game/content/DataManager.h"
+#include "game/i18n/LanguageManager.h"
+#include "game/play/EffectPreview.h"
 #include "game/save/InventoryManager.h"
 #include "game/save/PlayerInfo.h"
 #include "game/save/SaveStateDump.h"
-#include "game/i18n/LanguageManager.h"
-#include "game/buildings/BuildingTemplates.h"
-#include "game/play/EffectPreview.h"
 #include "game/scenes/GameOptions.h"
 #include "game/scenes/PlayScene.h"
 
@@ -42,15 +42,16 @@ class BootLoader : public eng::Behaviour {
     if (o.stageGiven) info->selectStageNum = o.stage;
     if (o.scene == "boot") return;
     const int target = o.scene == "fxpreview" ? kFxPreview : o.scene == "demo" ? kDemo : kPlay;
-    if (!eng::SceneManager::LoadScene(target))
-      eng::App::Fail("scene '" + o.scene + "' is not available in this build");
+    if (!eng::SceneManager::LoadScene(target)) eng::App::Fail("scene '" + o.scene + "' is not available in this build");
   }
 };
 
 void BuildBoot() {
   auto* data = eng::GameObject::Create("DataManager");
-  if (ValidatedTables()) data->AddComponent<DataManager>(std::move(*ValidatedTables()));
-  else data->AddComponent<DataManager>();
+  if (ValidatedTables())
+    data->AddComponent<DataManager>(std::move(*ValidatedTables()));
+  else
+    data->AddComponent<DataManager>();
   ValidatedTables().reset();
   eng::DontDestroyOnLoad(data);
   // The translator of the long-lived scene serves every later scene that has none of its own.
@@ -95,7 +96,8 @@ void Startup() {
     if (atlas.Load()) {
       const auto problems = tables.ValidateSprites([&](std::string_view n) { return atlas.Has(n); });
       if (!problems.empty()) {
-        eng::App::Fail(problems.front() + (problems.size() > 1 ? " (and " + std::to_string(problems.size() - 1) + " more)" : ""));
+        eng::App::Fail(problems.front() +
+                       (problems.size() > 1 ? " (and " + std::to_string(problems.size() - 1) + " more)" : ""));
         return;
       }
     } else {

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "game/buildings/BuildingTemplates.h"
-#include "game/play/PlayerController.h"
 #include "game/play/PlayTemplates.h"
+#include "game/play/PlayerController.h"
 #include "game/scenes/AutoPlayer.h"
 #include "game/scenes/GameOptions.h"
 #include "game/scenes/PlayStateDump.h"

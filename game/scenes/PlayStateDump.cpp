@@ -26,15 +26,10 @@ json Run() {
   auto* bm = BuildingManager::Instance();
   auto* ui = UIGameManager::Instance();
   if (!gm || !bm || !ui) return nullptr;
-  return {{"stage", bm->selectBackGroundNum},
-          {"wave", bm->BUILDINGLEVEL()},
-          {"score", gm->score},
-          {"shownScore", gm->SCORE()},
-          {"combo", gm->combo()},
-          {"hearts", ui->characterHp},
-          {"gameOver", gm->isGameOver},
-          {"paused", gm->IsPaused()},
-          {"gameClear", ui->CallCount("GameClear") > 0}};
+  return {
+      {"stage", bm->selectBackGroundNum}, {"wave", bm->BUILDINGLEVEL()}, {"score", gm->score},
+      {"shownScore", gm->SCORE()},        {"combo", gm->combo()},        {"hearts", ui->characterHp},
+      {"gameOver", gm->isGameOver},       {"paused", gm->IsPaused()},    {"gameClear", ui->CallCount("GameClear") > 0}};
 }
 
 json Hero() {
@@ -62,7 +57,9 @@ json Buildings() {
     if (!b) continue;
     json floors = json::array();
     for (const eng::Ref<Floor>& f : b->floorList)
-      if (f) floors.push_back({{"hp", f->nowHp().ToString()}, {"maxHp", f->maxHp.ToString()}, {"type", ToString(f->myType)}});
+      if (f)
+        floors.push_back(
+            {{"hp", f->nowHp().ToString()}, {"maxHp", f->maxHp.ToString()}, {"type", ToString(f->myType)}});
     const eng::Vec3 p = b->transform()->position();
     list.push_back({{"template", b->gameObject()->name()},
                     {"kind", ToString(b->myBuildingType)},

@@ -1,8 +1,8 @@
 #pragma once
 // Runs the built program the way tests, bots and CI do: headless, without a display, in a fresh
 // temporary folder per test.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -89,6 +89,5 @@ class ProgramTest : public ::testing::Test {
 
   fs::path dir;
 };
-
 
 }  // namespace program_test

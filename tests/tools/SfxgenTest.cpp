@@ -1,8 +1,6 @@
 // The sound synthesiser's output: the WAV codec it writes with, and the files the game loads.
 #include <gtest/gtest.h>
 
-#include "tests/support/SoundNames.h"
-
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/SoundNames.h"
 #include "tools/sfxgen/WavFile.h"
 
 namespace {
@@ -22,8 +21,7 @@ TEST(SfxgenWavTest, EncodedHeaderIsCanonicalAndDecodesToTheSameSamples) {
   const std::vector<uint8_t> bytes = sfx::EncodeWav(stereo);
   ASSERT_EQ(bytes.size(), 44u + 12u);
   auto u32 = [&](size_t at) {
-    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
-           static_cast<uint32_t>(bytes[at + 3]) << 24;
+    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | static_cast<uint32_t>(bytes[at + 3]) << 24;
   };
   auto u16 = [&](size_t at) { return bytes[at] | bytes[at + 1] << 8; };
   EXPECT_EQ(u32(4), 36u + 12u);     // RIFF size
@@ -76,7 +74,6 @@ TEST(SfxgenWavTest, FloatSamplesRoundAndClampTo16Bits) {
 
 using sound_names::kEffects;
 constexpr const auto& kMusic = sound_names::kTracks;
-
 
 constexpr int kMinus1Dbfs = 29204;  // 32767 × 10^(-1/20)
 

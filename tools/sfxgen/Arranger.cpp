@@ -68,9 +68,8 @@ std::vector<int> Voicing(const Harmony& chord, int lowest) {
   return notes;
 }
 
-void Arpeggiate(Sequencer& seq, int track, double beat, double beats, double step,
-                const std::vector<int>& notes, const std::vector<int>& order, float velocity,
-                double gateSteps) {
+void Arpeggiate(Sequencer& seq, int track, double beat, double beats, double step, const std::vector<int>& notes,
+                const std::vector<int>& order, float velocity, double gateSteps) {
   if (notes.empty() || order.empty()) return;
   const int count = static_cast<int>(beats / step + 0.5);
   const int size = static_cast<int>(notes.size());
@@ -82,8 +81,8 @@ void Arpeggiate(Sequencer& seq, int track, double beat, double beats, double ste
   }
 }
 
-void RepeatBars(Sequencer& seq, int track, int firstBar, int lastBar, int beatsPerBar,
-                std::string_view pattern, float velocity) {
+void RepeatBars(Sequencer& seq, int track, int firstBar, int lastBar, int beatsPerBar, std::string_view pattern,
+                float velocity) {
   size_t steps = 0;
   bool inWord = false;
   for (char c : pattern) {

@@ -25,12 +25,11 @@ std::vector<int> Voicing(const Harmony& chord, int lowest);
 
 // Plays `order` (indices into notes; -1 a rest; an index past the end wraps up an octave) on a
 // grid of `step` beats, repeating it over `beats`.
-void Arpeggiate(Sequencer& seq, int track, double beat, double beats, double step,
-                const std::vector<int>& notes, const std::vector<int>& order, float velocity,
-                double gateSteps = 1.0);
+void Arpeggiate(Sequencer& seq, int track, double beat, double beats, double step, const std::vector<int>& notes,
+                const std::vector<int>& order, float velocity, double gateSteps = 1.0);
 
 // The same drum pattern (Sequencer::Line tokens, one bar) on every bar in [firstBar, lastBar).
-void RepeatBars(Sequencer& seq, int track, int firstBar, int lastBar, int beatsPerBar,
-                std::string_view pattern, float velocity = 0.8f);
+void RepeatBars(Sequencer& seq, int track, int firstBar, int lastBar, int beatsPerBar, std::string_view pattern,
+                float velocity = 0.8f);
 
 }  // namespace sfx

@@ -29,10 +29,8 @@ Buffer Zap(Rng& rng, double seconds, double tau) {
     const float sizzle = sizzleFilter.Process(noise.White());
     out[i] = static_cast<float>(env * (buzz.Next(hz) * 0.5 + crackle + sizzle * 0.35));
   }
-  MixInto(out,
-          ShapedNoise(0.01, ENoise::White, EFilter::High, Envelope(1500.0), 0.7, Decay(0.01),
-                      rng.Next()),
-          0.0, 1.0);
+  MixInto(out, ShapedNoise(0.01, ENoise::White, EFilter::High, Envelope(1500.0), 0.7, Decay(0.01), rng.Next()), 0.0,
+          1.0);
   Saturate(out, 2.5f);
   return out;
 }
@@ -41,8 +39,7 @@ Buffer Zap(Rng& rng, double seconds, double tau) {
 Buffer Boom(Rng& rng, double seconds, double startHz, double brightHz) {
   Buffer out = Thump(startHz, startHz * 0.4, 0.06, seconds * 0.25, seconds);
   MixInto(out,
-          ShapedNoise(seconds, ENoise::White, EFilter::Low,
-                      Envelope{{0.0, brightHz}, {seconds, 200.0, 3.0}}, 0.9,
+          ShapedNoise(seconds, ENoise::White, EFilter::Low, Envelope{{0.0, brightHz}, {seconds, 200.0, 3.0}}, 0.9,
                       Swell(0.004, seconds, 3.5), rng.Next()),
           0.0, 0.9);
   MixInto(out,
@@ -55,9 +52,8 @@ Buffer Boom(Rng& rng, double seconds, double startHz, double brightHz) {
 
 // Thunder's roll: low noise whose level swells in a few random bursts as the echoes arrive.
 Buffer Roll(Rng& rng, double seconds) {
-  Buffer rumble =
-      ShapedNoise(seconds, ENoise::Brown, EFilter::Low, Glide(1300.0, 160.0, seconds, 2.0), 0.9,
-                  Swell(0.04, seconds, 1.5), rng.Next());
+  Buffer rumble = ShapedNoise(seconds, ENoise::Brown, EFilter::Low, Glide(1300.0, 160.0, seconds, 2.0), 0.9,
+                              Swell(0.04, seconds, 1.5), rng.Next());
   double bumps[3];
   for (double& b : bumps) b = rng.Range(0.05, seconds * 0.6);
   for (size_t i = 0; i < rumble.size(); ++i) {
@@ -70,13 +66,11 @@ Buffer Roll(Rng& rng, double seconds) {
 }
 
 Buffer Pop(Rng& rng) {
-  return ShapedNoise(0.006, ENoise::White, EFilter::High, Envelope(rng.Range(2500.0, 6000.0)), 0.8,
-                     Decay(0.006), rng.Next());
+  return ShapedNoise(0.006, ENoise::White, EFilter::High, Envelope(rng.Range(2500.0, 6000.0)), 0.8, Decay(0.006),
+                     rng.Next());
 }
 
-Buffer Glint(Rng& rng) {
-  return Bell(rng.Range(2500.0, 7000.0), 0.2, rng.Range(0.03, 0.08), 1.41, 0.8);
-}
+Buffer Glint(Rng& rng) { return Bell(rng.Range(2500.0, 7000.0), 0.2, rng.Range(0.03, 0.08), 1.41, 0.8); }
 
 Buffer Bubble(Rng& rng) {
   const double f = rng.Range(250.0, 900.0);
@@ -86,10 +80,8 @@ Buffer Bubble(Rng& rng) {
 // The bang of a shell in the sky with the slap of its echo off the city.
 Buffer Shell(Rng& rng, double startHz, double seconds) {
   Buffer out = Boom(rng, seconds, startHz, 7000.0);
-  MixInto(out,
-          ShapedNoise(0.03, ENoise::White, EFilter::High, Envelope(1200.0), 0.7, Decay(0.03),
-                      rng.Next()),
-          0.0, 1.0);
+  MixInto(out, ShapedNoise(0.03, ENoise::White, EFilter::High, Envelope(1200.0), 0.7, Decay(0.03), rng.Next()), 0.0,
+          1.0);
   return out;
 }
 
@@ -98,8 +90,8 @@ Buffer Shell(Rng& rng, double startHz, double seconds) {
 Buffer Lightning(Rng& rng) { return Zap(rng, 0.42, 0.09); }
 
 Buffer SkillThunder(Rng& rng) {
-  Buffer out = ShapedNoise(0.25, ENoise::White, EFilter::High, Glide(2500.0, 600.0, 0.25), 0.7,
-                           Decay(0.22, 4.0), rng.Next());
+  Buffer out =
+      ShapedNoise(0.25, ENoise::White, EFilter::High, Glide(2500.0, 600.0, 0.25), 0.7, Decay(0.22, 4.0), rng.Next());
   MixInto(out, Zap(rng, 0.3, 0.07), 0.0, 0.5);
   MixInto(out, Roll(rng, 1.8), 0.02, 1.2);
   MixInto(out, Thump(70.0, 34.0, 0.1, 0.4, 1.2), 0.0, 0.6);
@@ -118,8 +110,7 @@ Buffer MagicBomb(Rng& rng) {
   Buffer out;
   // A quick glassy arpeggio charging up...
   const int notes[] = {72, 76, 79, 84, 88};
-  for (int i = 0; i < 5; ++i)
-    MixInto(out, Bell(MidiToHz(notes[i]), 0.5, 0.15, 1.4, 1.2), 0.045 * i, 0.3);
+  for (int i = 0; i < 5; ++i) MixInto(out, Bell(MidiToHz(notes[i]), 0.5, 0.15, 1.4, 1.2), 0.045 * i, 0.3);
   Buffer riser = Tone(EWave::Saw, Glide(200.0, 1600.0, 0.3, -1.0), Swell(0.28, 0.32, 1.0), 0.32);
   MixInto(out, BandPassed(riser, 1200.0, 1.0), 0.0, 0.3);
   // ...then bursting into a shimmering blast.
@@ -132,12 +123,12 @@ Buffer PoisonExplosion(Rng& rng) {
   // A gassy, bubbling burst.
   Buffer out = Thump(130.0, 45.0, 0.04, 0.2, 0.8);
   MixInto(out,
-          ShapedNoise(0.7, ENoise::White, EFilter::Band, Glide(4000.0, 800.0, 0.7, 2.0), 1.2,
-                      Swell(0.01, 0.7, 2.5), rng.Next()),
+          ShapedNoise(0.7, ENoise::White, EFilter::Band, Glide(4000.0, 800.0, 0.7, 2.0), 1.2, Swell(0.01, 0.7, 2.5),
+                      rng.Next()),
           0.0, 0.8);
   MixInto(out,
-          ShapedNoise(0.45, ENoise::Pink, EFilter::Band, Glide(1500.0, 200.0, 0.45, 2.0), 6.0,
-                      Swell(0.005, 0.45), rng.Next()),
+          ShapedNoise(0.45, ENoise::Pink, EFilter::Band, Glide(1500.0, 200.0, 0.45, 2.0), 6.0, Swell(0.005, 0.45),
+                      rng.Next()),
           0.0, 0.8);
   MixInto(out, Scatter(14, 0.6, 1.2, 0.5, rng, [](Rng& r, int) { return Bubble(r); }), 0.05, 0.4);
   Saturate(out, 1.4f);
@@ -148,9 +139,7 @@ Buffer Fire(Rng& rng) {
   Envelope sweep{{0.0, 600.0}, {0.08, 1800.0}, {0.45, 700.0, 1.0}};
   Buffer out = ShapedNoise(0.45, ENoise::Pink, EFilter::Band, sweep, 1.0,
                            Envelope{{0.0, 0.0}, {0.03, 1.0}, {0.45, 0.0, 2.5}}, rng.Next());
-  MixInto(out,
-          ShapedNoise(0.45, ENoise::Brown, EFilter::Low, Envelope(400.0), 0.8,
-                      Swell(0.02, 0.4, 2.0), rng.Next()),
+  MixInto(out, ShapedNoise(0.45, ENoise::Brown, EFilter::Low, Envelope(400.0), 0.8, Swell(0.02, 0.4, 2.0), rng.Next()),
           0.0, 0.5);
   MixInto(out, Scatter(12, 0.35, 1.2, 0.7, rng, [](Rng& r, int) { return Pop(r); }), 0.01, 0.5);
   return out;
@@ -159,9 +148,8 @@ Buffer Fire(Rng& rng) {
 Buffer FireworksReady(Rng& rng) {
   // The launch thunk, then the shell's whistle climbing away and its trail of hiss.
   Buffer out = Thump(200.0, 90.0, 0.02, 0.04, 0.12);
-  Buffer whistle =
-      Tone(EWave::Sine, Glide(700.0, 2100.0, 0.75, -0.5),
-           Envelope{{0.0, 0.0}, {0.08, 1.0}, {0.6, 0.8}, {0.8, 0.0, 1.0}}, 0.8, 13.0, 0.12);
+  Buffer whistle = Tone(EWave::Sine, Glide(700.0, 2100.0, 0.75, -0.5),
+                        Envelope{{0.0, 0.0}, {0.08, 1.0}, {0.6, 0.8}, {0.8, 0.0, 1.0}}, 0.8, 13.0, 0.12);
   MixInto(out, whistle, 0.04, 0.35);
   MixInto(out,
           ShapedNoise(0.8, ENoise::White, EFilter::High, Glide(2500.0, 5000.0, 0.8), 0.7,

@@ -11,9 +11,7 @@ size_t SamplesFor(double seconds, int rate) {
 
 Buffer Silence(double seconds) { return Buffer(SamplesFor(seconds), 0.0f); }
 
-double DurationOf(const Buffer& buffer, int rate) {
-  return static_cast<double>(buffer.size()) / rate;
-}
+double DurationOf(const Buffer& buffer, int rate) { return static_cast<double>(buffer.size()) / rate; }
 
 void MixInto(Buffer& dst, const Buffer& src, double atSeconds, float gain) {
   const size_t offset = SamplesFor(atSeconds);

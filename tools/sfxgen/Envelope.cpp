@@ -6,8 +6,7 @@
 namespace sfx {
 
 Envelope::Envelope(std::initializer_list<Point> init) : points(init) {
-  std::stable_sort(points.begin(), points.end(),
-                   [](const Point& a, const Point& b) { return a.time < b.time; });
+  std::stable_sort(points.begin(), points.end(), [](const Point& a, const Point& b) { return a.time < b.time; });
 }
 
 Envelope::Envelope(double constant) : points{{0.0, constant, 0.0}} {}

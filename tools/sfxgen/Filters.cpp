@@ -34,14 +34,12 @@ Warp WarpFor(double hz, double q) {
 
 Biquad Biquad::LowPass(double hz, double q) {
   const Warp w = WarpFor(hz, q);
-  return Biquad((1 - w.cosw) / 2, 1 - w.cosw, (1 - w.cosw) / 2, 1 + w.alpha, -2 * w.cosw,
-                1 - w.alpha);
+  return Biquad((1 - w.cosw) / 2, 1 - w.cosw, (1 - w.cosw) / 2, 1 + w.alpha, -2 * w.cosw, 1 - w.alpha);
 }
 
 Biquad Biquad::HighPass(double hz, double q) {
   const Warp w = WarpFor(hz, q);
-  return Biquad((1 + w.cosw) / 2, -(1 + w.cosw), (1 + w.cosw) / 2, 1 + w.alpha, -2 * w.cosw,
-                1 - w.alpha);
+  return Biquad((1 + w.cosw) / 2, -(1 + w.cosw), (1 + w.cosw) / 2, 1 + w.alpha, -2 * w.cosw, 1 - w.alpha);
 }
 
 Biquad Biquad::BandPass(double hz, double q) {
@@ -52,8 +50,7 @@ Biquad Biquad::BandPass(double hz, double q) {
 Biquad Biquad::Peaking(double hz, double q, double gainDb) {
   const Warp w = WarpFor(hz, q);
   const double a = std::pow(10.0, gainDb / 40.0);
-  return Biquad(1 + w.alpha * a, -2 * w.cosw, 1 - w.alpha * a, 1 + w.alpha / a, -2 * w.cosw,
-                1 - w.alpha / a);
+  return Biquad(1 + w.alpha * a, -2 * w.cosw, 1 - w.alpha * a, 1 + w.alpha / a, -2 * w.cosw, 1 - w.alpha / a);
 }
 
 Biquad Biquad::LowShelf(double hz, double gainDb) {
@@ -61,8 +58,8 @@ Biquad Biquad::LowShelf(double hz, double gainDb) {
   const double a = std::pow(10.0, gainDb / 40.0);
   const double s = 2 * std::sqrt(a) * w.alpha;
   return Biquad(a * ((a + 1) - (a - 1) * w.cosw + s), 2 * a * ((a - 1) - (a + 1) * w.cosw),
-                a * ((a + 1) - (a - 1) * w.cosw - s), (a + 1) + (a - 1) * w.cosw + s,
-                -2 * ((a - 1) + (a + 1) * w.cosw), (a + 1) + (a - 1) * w.cosw - s);
+                a * ((a + 1) - (a - 1) * w.cosw - s), (a + 1) + (a - 1) * w.cosw + s, -2 * ((a - 1) + (a + 1) * w.cosw),
+                (a + 1) + (a - 1) * w.cosw - s);
 }
 
 float Biquad::Process(float x) {
@@ -86,8 +83,7 @@ Svf::Output Svf::Process(float x, double cutoffHz, double q) {
   ic2 = 2.0 * v2 - ic2;
   const double low = v2;
   const double band = v1;
-  return {static_cast<float>(low), static_cast<float>(band),
-          static_cast<float>(x - k * band - low)};
+  return {static_cast<float>(low), static_cast<float>(band), static_cast<float>(x - k * band - low)};
 }
 
 float DcBlocker::Process(float x) {

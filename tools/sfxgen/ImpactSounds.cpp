@@ -9,20 +9,16 @@ namespace {
 
 // A sharp broadband strike that darkens as it dies: the attack of every hard impact.
 Buffer Crack(Rng& rng, double seconds, double brightHz, double darkHz) {
-  return ShapedNoise(seconds, ENoise::White, EFilter::Low,
-                     Envelope{{0.0, brightHz}, {seconds, darkHz, 3.0}}, 0.8, Decay(seconds, 5.0),
-                     rng.Next());
+  return ShapedNoise(seconds, ENoise::White, EFilter::Low, Envelope{{0.0, brightHz}, {seconds, darkHz, 3.0}}, 0.8,
+                     Decay(seconds, 5.0), rng.Next());
 }
 
 // One small wooden chip: a knock of random pitch with a tick of noise.
 Buffer Splinter(Rng& rng, double pitch) {
   const double f = rng.Range(480.0, 1700.0) * pitch;
-  Buffer chip = ModalHit({{f, rng.Range(0.01, 0.03), 1.0}, {f * rng.Range(2.2, 2.9), 0.01, 0.45}},
-                         0.08, 0.05);
-  MixInto(chip,
-          ShapedNoise(0.012, ENoise::White, EFilter::High, Envelope(3000.0), 0.7, Decay(0.012),
-                      rng.Next()),
-          0.0, 0.5);
+  Buffer chip = ModalHit({{f, rng.Range(0.01, 0.03), 1.0}, {f * rng.Range(2.2, 2.9), 0.01, 0.45}}, 0.08, 0.05);
+  MixInto(chip, ShapedNoise(0.012, ENoise::White, EFilter::High, Envelope(3000.0), 0.7, Decay(0.012), rng.Next()), 0.0,
+          0.5);
   return chip;
 }
 
@@ -30,19 +26,14 @@ Buffer WoodBreak(Rng& rng, double seconds, int splinters, double pitch, bool sec
   Buffer out = Silence(seconds);
   MixInto(out, Crack(rng, 0.14, 9000.0, 1200.0), 0.0, 1.0);
   // The plank's own ring under the crack, low and short.
-  MixInto(out,
-          ModalHit({{150 * pitch, 0.09, 1.0}, {330 * pitch, 0.06, 0.6}, {610 * pitch, 0.04, 0.4}},
-                   0.4, 0.12),
-          0.0, 0.9);
+  MixInto(out, ModalHit({{150 * pitch, 0.09, 1.0}, {330 * pitch, 0.06, 0.6}, {610 * pitch, 0.04, 0.4}}, 0.4, 0.12), 0.0,
+          0.9);
   MixInto(out, Thump(120.0, 55.0, 0.03, 0.08, 0.3), 0.0, 0.7);
   if (secondCrack) MixInto(out, Crack(rng, 0.1, 7000.0, 1500.0), 0.07, 0.7);
-  MixInto(out,
-          Scatter(splinters, seconds * 0.6, 1.8, 0.7, rng,
-                  [pitch](Rng& r, int) { return Splinter(r, pitch); }),
+  MixInto(out, Scatter(splinters, seconds * 0.6, 1.8, 0.7, rng, [pitch](Rng& r, int) { return Splinter(r, pitch); }),
           0.02, 0.4);
   // Fibres tearing: a short rough groan.
-  Buffer creak =
-      Tone(EWave::Saw, Glide(210 * pitch, 120 * pitch, 0.18), Swell(0.02, 0.18), 0.18, 37.0, 1.2);
+  Buffer creak = Tone(EWave::Saw, Glide(210 * pitch, 120 * pitch, 0.18), Swell(0.02, 0.18), 0.18, 37.0, 1.2);
   MixInto(out, BandPassed(creak, 900.0 * pitch, 2.0), 0.01, 0.35);
   Saturate(out, 1.4f);
   return out;
@@ -50,18 +41,15 @@ Buffer WoodBreak(Rng& rng, double seconds, int splinters, double pitch, bool sec
 
 Buffer SlimeHitWith(Rng& rng, double pitch, double seconds) {
   // Wet band-passed noise sliding down: the squelch.
-  Buffer out = ShapedNoise(seconds, ENoise::Pink, EFilter::Band,
-                           Envelope{{0.0, 2400 * pitch}, {seconds, 320 * pitch, 2.0}}, 4.0,
-                           Swell(0.006, seconds), rng.Next());
+  Buffer out =
+      ShapedNoise(seconds, ENoise::Pink, EFilter::Band, Envelope{{0.0, 2400 * pitch}, {seconds, 320 * pitch, 2.0}}, 4.0,
+                  Swell(0.006, seconds), rng.Next());
   // The blob itself, wobbling as a jelly settles.
-  Buffer blob = Tone(EWave::Sine,
-                     Envelope{{0.0, 380 * pitch}, {0.05, 170 * pitch, 2.0}, {seconds, 120 * pitch}},
+  Buffer blob = Tone(EWave::Sine, Envelope{{0.0, 380 * pitch}, {0.05, 170 * pitch, 2.0}, {seconds, 120 * pitch}},
                      Swell(0.004, seconds, 4.0), seconds, 17.0, 1.6);
   MixInto(out, blob, 0.0, 0.9);
-  MixInto(out,
-          ShapedNoise(0.04, ENoise::White, EFilter::Low, Envelope(3000.0), 0.7, Decay(0.04),
-                      rng.Next()),
-          0.0, 0.35);
+  MixInto(out, ShapedNoise(0.04, ENoise::White, EFilter::Low, Envelope(3000.0), 0.7, Decay(0.04), rng.Next()), 0.0,
+          0.35);
   return out;
 }
 
@@ -78,8 +66,8 @@ Buffer Swoosh(Rng& rng, double seconds, double lowHz, double highHz, double endH
   Buffer out = ShapedNoise(seconds, ENoise::White, EFilter::Band, sweep, 2.2, level, rng.Next());
   MixInto(out,
           ShapedNoise(seconds, ENoise::Pink, EFilter::Band,
-                      Envelope{{0.0, lowHz * 0.5}, {peakAt, highHz * 0.45}, {seconds, endHz * 0.5}},
-                      1.2, level, rng.Next()),
+                      Envelope{{0.0, lowHz * 0.5}, {peakAt, highHz * 0.45}, {seconds, endHz * 0.5}}, 1.2, level,
+                      rng.Next()),
           0.0, 0.6);
   return out;
 }
@@ -101,16 +89,11 @@ Buffer Ring(double baseHz, double tau) {
 
 Buffer WoodHit(Rng& rng) {
   // A hollow plank: inharmonic modes, the low ones ringing longest, and a bright knock.
-  Buffer out = ModalHit({{190.0, 0.07, 1.0},
-                         {412.0, 0.05, 0.7},
-                         {735.0, 0.035, 0.5},
-                         {1130.0, 0.02, 0.35},
-                         {1710.0, 0.012, 0.25}},
-                        0.35, 0.08);
-  MixInto(out,
-          ShapedNoise(0.03, ENoise::White, EFilter::Band, Envelope(2600.0), 1.2, Decay(0.03),
-                      rng.Next()),
-          0.0, 0.8);
+  Buffer out = ModalHit(
+      {{190.0, 0.07, 1.0}, {412.0, 0.05, 0.7}, {735.0, 0.035, 0.5}, {1130.0, 0.02, 0.35}, {1710.0, 0.012, 0.25}}, 0.35,
+      0.08);
+  MixInto(out, ShapedNoise(0.03, ENoise::White, EFilter::Band, Envelope(2600.0), 1.2, Decay(0.03), rng.Next()), 0.0,
+          0.8);
   MixInto(out, Thump(170.0, 95.0, 0.02, 0.05, 0.2), 0.0, 0.7);
   Saturate(out, 1.3f);
   return out;
@@ -122,12 +105,10 @@ Buffer WoodBreak2(Rng& rng) { return WoodBreak(rng, 0.75, 18, 0.85, true); }
 
 Buffer MushroomHit(Rng& rng) {
   // Soft and springy: the cap dents and bounces back.
-  Buffer out = Tone(EWave::Sine, Envelope{{0.0, 140.0}, {0.03, 320.0, 2.0}, {0.18, 170.0, 1.0}},
-                    Swell(0.005, 0.2, 3.0), 0.2);
+  Buffer out =
+      Tone(EWave::Sine, Envelope{{0.0, 140.0}, {0.03, 320.0, 2.0}, {0.18, 170.0, 1.0}}, Swell(0.005, 0.2, 3.0), 0.2);
   MixInto(out, Thump(230.0, 85.0, 0.03, 0.06, 0.2), 0.0, 0.7);
-  MixInto(out,
-          ShapedNoise(0.08, ENoise::Pink, EFilter::Low, Glide(1400.0, 300.0, 0.08), 0.9,
-                      Decay(0.08), rng.Next()),
+  MixInto(out, ShapedNoise(0.08, ENoise::Pink, EFilter::Low, Glide(1400.0, 300.0, 0.08), 0.9, Decay(0.08), rng.Next()),
           0.0, 0.5);
   return out;
 }
@@ -137,28 +118,23 @@ Buffer SlimeHit2(Rng& rng) { return SlimeHitWith(rng, 1.22, 0.2); }
 Buffer SlimeHit3(Rng& rng) { return SlimeHitWith(rng, 0.84, 0.26); }
 
 Buffer SlimeBreak(Rng& rng) {
-  Buffer out = ShapedNoise(0.38, ENoise::Pink, EFilter::Band, Glide(3000.0, 240.0, 0.38, 2.0), 3.0,
-                           Swell(0.005, 0.38), rng.Next());
+  Buffer out = ShapedNoise(0.38, ENoise::Pink, EFilter::Band, Glide(3000.0, 240.0, 0.38, 2.0), 3.0, Swell(0.005, 0.38),
+                           rng.Next());
   MixInto(out, Thump(190.0, 60.0, 0.05, 0.1, 0.4), 0.0, 0.9);
   MixInto(out, SlimeHitWith(rng, 0.7, 0.3), 0.0, 0.6);
-  MixInto(out, Scatter(10, 0.42, 1.3, 0.5, rng, [](Rng& r, int) { return Droplet(r); }), 0.06,
-          0.45);
+  MixInto(out, Scatter(10, 0.42, 1.3, 0.5, rng, [](Rng& r, int) { return Droplet(r); }), 0.06, 0.45);
   return out;
 }
 
 Buffer IronHit(Rng& rng) {
   // A clang: a steel plate's partials, a hard tick and a little body.
   Buffer out = Ring(430.0, 0.22);
-  MixInto(out,
-          ShapedNoise(0.01, ENoise::White, EFilter::High, Envelope(2500.0), 0.7, Decay(0.01),
-                      rng.Next()),
-          0.0, 1.2);
+  MixInto(out, ShapedNoise(0.01, ENoise::White, EFilter::High, Envelope(2500.0), 0.7, Decay(0.01), rng.Next()), 0.0,
+          1.2);
   MixInto(out, Thump(160.0, 110.0, 0.02, 0.04, 0.15), 0.0, 0.6);
   // The rattle of the plate against its rivets.
-  MixInto(out,
-          ShapedNoise(0.05, ENoise::White, EFilter::Band, Envelope(3200.0), 2.0, Decay(0.05),
-                      rng.Next()),
-          0.0, 0.6);
+  MixInto(out, ShapedNoise(0.05, ENoise::White, EFilter::Band, Envelope(3200.0), 2.0, Decay(0.05), rng.Next()), 0.0,
+          0.6);
   return out;
 }
 
@@ -166,8 +142,8 @@ Buffer BuildingDown(Rng& rng) {
   Buffer out = Thump(90.0, 36.0, 0.06, 0.25, 1.1);
   // Rubble rumble, the impact crack and chunks settling.
   MixInto(out,
-          ShapedNoise(1.1, ENoise::Brown, EFilter::Low, Glide(900.0, 120.0, 1.1, 2.0), 0.8,
-                      Swell(0.01, 1.1, 2.5), rng.Next()),
+          ShapedNoise(1.1, ENoise::Brown, EFilter::Low, Glide(900.0, 120.0, 1.1, 2.0), 0.8, Swell(0.01, 1.1, 2.5),
+                      rng.Next()),
           0.0, 1.1);
   MixInto(out, Crack(rng, 0.25, 6000.0, 800.0), 0.0, 0.7);
   MixInto(out,
@@ -185,9 +161,8 @@ Buffer PlayerHit(Rng& rng) {
   Buffer out = Thump(190.0, 70.0, 0.02, 0.07, 0.3);
   MixInto(out, Crack(rng, 0.06, 4000.0, 800.0), 0.0, 0.6);
   // A short cartoon "ouch": a falling, slightly wobbling square.
-  Buffer ouch =
-      Tone(EWave::Square, Glide(640.0, 250.0, 0.24, 1.5),
-           Envelope{{0.0, 0.0}, {0.01, 1.0}, {0.1, 0.7}, {0.26, 0.0, 2.0}}, 0.26, 30.0, 0.6);
+  Buffer ouch = Tone(EWave::Square, Glide(640.0, 250.0, 0.24, 1.5),
+                     Envelope{{0.0, 0.0}, {0.01, 1.0}, {0.1, 0.7}, {0.26, 0.0, 2.0}}, 0.26, 30.0, 0.6);
   MixInto(out, LowPassed(ouch, 2800.0), 0.015, 0.3);
   return out;
 }
@@ -214,10 +189,8 @@ Buffer Critical(Rng& rng) {
 Buffer Critical3(Rng& rng) {
   Buffer out = Critical(rng);
   // A heavier variant with an electric tail and an echo off the buildings.
-  MixInto(out,
-          ShapedNoise(0.4, ENoise::White, EFilter::High, Envelope(5000.0), 0.7, Decay(0.4, 3.0),
-                      rng.Next()),
-          0.05, 0.2);
+  MixInto(out, ShapedNoise(0.4, ENoise::White, EFilter::High, Envelope(5000.0), 0.7, Decay(0.4, 3.0), rng.Next()), 0.05,
+          0.2);
   MixInto(out, Thump(80.0, 40.0, 0.05, 0.2, 0.6), 0.0, 0.8);
   return Echoed(out, 0.11, 0.3f, 2);
 }

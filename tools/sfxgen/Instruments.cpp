@@ -26,8 +26,7 @@ Buffer Metal(double seconds, double tau, double highPassHz, Rng& rng) {
   }
   Noise noise(rng.Next());
   for (size_t i = 0; i < out.size(); ++i) {
-    out[i] =
-        (out[i] + noise.White() * 0.6f) * static_cast<float>(Percussive(TimeAt(i), 0.0008, tau));
+    out[i] = (out[i] + noise.White() * 0.6f) * static_cast<float>(Percussive(TimeAt(i), 0.0008, tau));
   }
   return HighPassed(HighPassed(out, highPassHz), highPassHz);
 }
@@ -36,10 +35,8 @@ Buffer Metal(double seconds, double tau, double highPassHz, Rng& rng) {
 
 Buffer KickDrum(double hz, double, float velocity, Rng& rng) {
   Buffer out = Thump(hz * 3.2, hz, 0.025, 0.16, 0.45);
-  MixInto(out,
-          ShapedNoise(0.004, ENoise::White, EFilter::Low, Envelope(5000.0), 0.7, Decay(0.004),
-                      rng.Next()),
-          0.0, 0.4);
+  MixInto(out, ShapedNoise(0.004, ENoise::White, EFilter::Low, Envelope(5000.0), 0.7, Decay(0.004), rng.Next()), 0.0,
+          0.4);
   Saturate(out, 1.5f);
   Scale(out, velocity);
   return out;
@@ -49,8 +46,8 @@ Buffer SnareDrum(double hz, double, float velocity, Rng& rng) {
   Buffer out = Thump(hz * 1.4, hz, 0.01, 0.05, 0.3);
   Scale(out, 0.9f);
   MixInto(out,
-          ShapedNoise(0.3, ENoise::White, EFilter::High, Envelope(1300.0), 0.7,
-                      Envelope{{0.0, 1.0}, {0.3, 0.0, 5.0}}, rng.Next()),
+          ShapedNoise(0.3, ENoise::White, EFilter::High, Envelope(1300.0), 0.7, Envelope{{0.0, 1.0}, {0.3, 0.0, 5.0}},
+                      rng.Next()),
           0.0, 1.8);
   Scale(out, velocity);
   return out;
@@ -59,15 +56,11 @@ Buffer SnareDrum(double hz, double, float velocity, Rng& rng) {
 Buffer ClapHit(double, double, float velocity, Rng& rng) {
   Buffer out;
   for (int i = 0; i < 3; ++i) {
-    MixInto(out,
-            ShapedNoise(0.012, ENoise::White, EFilter::Band, Envelope(1300.0), 1.5, Decay(0.012),
-                        rng.Next()),
+    MixInto(out, ShapedNoise(0.012, ENoise::White, EFilter::Band, Envelope(1300.0), 1.5, Decay(0.012), rng.Next()),
             0.011 * i, 0.8);
   }
-  MixInto(out,
-          ShapedNoise(0.2, ENoise::White, EFilter::Band, Envelope(1200.0), 1.2, Decay(0.2, 5.0),
-                      rng.Next()),
-          0.03, 0.7);
+  MixInto(out, ShapedNoise(0.2, ENoise::White, EFilter::Band, Envelope(1200.0), 1.2, Decay(0.2, 5.0), rng.Next()), 0.03,
+          0.7);
   Scale(out, velocity * 4.0f);  // band-passed noise is quiet: bring it level with the drums
   return out;
 }
@@ -104,10 +97,7 @@ Buffer CrashCymbal(double, double, float velocity, Rng& rng) {
 Buffer TomDrum(double hz, double gate, float velocity, Rng& rng) {
   const double ring = std::max(0.25, gate);
   Buffer out = Thump(hz * 1.6, hz, 0.03, ring, ring * 2.5);
-  MixInto(
-      out,
-      ShapedNoise(0.05, ENoise::Pink, EFilter::Low, Envelope(2500.0), 0.7, Decay(0.05), rng.Next()),
-      0.0, 0.4);
+  MixInto(out, ShapedNoise(0.05, ENoise::Pink, EFilter::Low, Envelope(2500.0), 0.7, Decay(0.05), rng.Next()), 0.0, 0.4);
   Scale(out, velocity);
   return out;
 }
@@ -135,8 +125,7 @@ Buffer BassDrive(double hz, double gate, float velocity, Rng& rng) {
   for (size_t i = 0; i < out.size(); ++i) {
     const double t = TimeAt(i);
     const double cutoff = 260.0 + 3000.0 * velocity * std::exp(-t / 0.12);
-    const float raw =
-        (a.Next(hz * Cents(-9)) + b.Next(hz * Cents(9))) * 0.4f + c.Next(hz * 0.5) * 0.5f;
+    const float raw = (a.Next(hz * Cents(-9)) + b.Next(hz * Cents(9))) * 0.4f + c.Next(hz * 0.5) * 0.5f;
     const float y = std::tanh(filter.Process(raw, cutoff, 2.0).low * 3.0f);
     out[i] = y * static_cast<float>(Adsr(t, gate, 0.003, 0.2, 0.8, release) * velocity);
   }
@@ -179,22 +168,17 @@ Buffer BellKeys(double hz, double gate, float velocity, Rng&) {
   for (size_t i = 0; i < out.size(); ++i) {
     const double t = TimeAt(i);
     const double damp = t < gate ? 1.0 : std::exp(-(t - gate) / 0.35);
-    const float v = body.Next(hz, 1.6 * velocity * std::exp(-t / 0.6)) *
-                        static_cast<float>(Percussive(t, 0.002, 0.9)) +
-                    chime.Next(hz, 1.0 * std::exp(-t / 0.2)) *
-                        static_cast<float>(0.25 * Percussive(t, 0.001, 0.25));
+    const float v = body.Next(hz, 1.6 * velocity * std::exp(-t / 0.6)) * static_cast<float>(Percussive(t, 0.002, 0.9)) +
+                    chime.Next(hz, 1.0 * std::exp(-t / 0.2)) * static_cast<float>(0.25 * Percussive(t, 0.001, 0.25));
     out[i] = v * static_cast<float>(damp * velocity);
   }
   return out;
 }
 
 Buffer MarimbaNote(double hz, double gate, float velocity, Rng& rng) {
-  Buffer out = ModalHit({{hz, 0.28, 1.0}, {hz * 3.93, 0.05, 0.3}, {hz * 9.8, 0.012, 0.1}},
-                        std::max(gate, 0.1) + 0.9);
-  MixInto(out,
-          ShapedNoise(0.006, ENoise::Pink, EFilter::Low, Envelope(3000.0), 0.7, Decay(0.006),
-                      rng.Next()),
-          0.0, 0.2);
+  Buffer out = ModalHit({{hz, 0.28, 1.0}, {hz * 3.93, 0.05, 0.3}, {hz * 9.8, 0.012, 0.1}}, std::max(gate, 0.1) + 0.9);
+  MixInto(out, ShapedNoise(0.006, ENoise::Pink, EFilter::Low, Envelope(3000.0), 0.7, Decay(0.006), rng.Next()), 0.0,
+          0.2);
   Scale(out, velocity);
   return out;
 }
@@ -210,8 +194,7 @@ Buffer LeadSynth(double hz, double gate, float velocity, Rng& rng) {
     const double f = hz * std::pow(2.0, depth * std::sin(kTwoPi * 5.5 * t) / 12.0);
     const double env = Adsr(t, gate, 0.01, 0.2, 0.7, release);
     const float raw = pulse.Next(f) * 0.6f + saw.Next(f * Cents(7)) * 0.35f;
-    out[i] =
-        filter.Process(raw, 1800.0 + 2200.0 * env, 0.9).low * static_cast<float>(env * velocity);
+    out[i] = filter.Process(raw, 1800.0 + 2200.0 * env, 0.9).low * static_cast<float>(env * velocity);
   }
   return out;
 }
@@ -237,8 +220,7 @@ Buffer FluteNote(double hz, double gate, float velocity, Rng& rng) {
 Buffer SoftPad(double hz, double gate, float velocity, Rng& rng) {
   const double release = 0.9;
   Buffer out = Silence(gate + release);
-  Oscillator a(EWave::Saw, rng.Uniform()), b(EWave::Saw, rng.Uniform()),
-      c(EWave::Saw, rng.Uniform());
+  Oscillator a(EWave::Saw, rng.Uniform()), b(EWave::Saw, rng.Uniform()), c(EWave::Saw, rng.Uniform());
   Svf filter;
   const double drift = rng.Range(0.0, kTwoPi);
   for (size_t i = 0; i < out.size(); ++i) {
@@ -262,8 +244,7 @@ Buffer BrassNote(double hz, double gate, float velocity, Rng& rng) {
     const double env = Adsr(t, gate, 0.02, 0.1, 0.85, release);
     const double bright = Adsr(t, gate, 0.05, 0.25, 0.6, release);
     const float raw = (a.Next(hz * scoop * Cents(-5)) + b.Next(hz * scoop * Cents(5))) * 0.5f;
-    out[i] = filter.Process(raw, 500.0 + 3000.0 * bright * velocity, 1.0).low *
-             static_cast<float>(env * velocity);
+    out[i] = filter.Process(raw, 500.0 + 3000.0 * bright * velocity, 1.0).low * static_cast<float>(env * velocity);
   }
   return out;
 }
@@ -271,8 +252,7 @@ Buffer BrassNote(double hz, double gate, float velocity, Rng& rng) {
 Buffer ChoirNote(double hz, double gate, float velocity, Rng& rng) {
   const double release = 0.7;
   Buffer out = Silence(gate + release);
-  Oscillator a(EWave::Saw, rng.Uniform()), b(EWave::Saw, rng.Uniform()),
-      c(EWave::Saw, rng.Uniform());
+  Oscillator a(EWave::Saw, rng.Uniform()), b(EWave::Saw, rng.Uniform()), c(EWave::Saw, rng.Uniform());
   Svf f1, f2, f3;
   for (size_t i = 0; i < out.size(); ++i) {
     const double t = TimeAt(i);
@@ -289,13 +269,11 @@ Buffer ChoirNote(double hz, double gate, float velocity, Rng& rng) {
 Buffer HornStab(double hz, double gate, float velocity, Rng& rng) {
   const double release = 0.08;
   Buffer out = Silence(gate + release);
-  Oscillator a(EWave::Saw, rng.Uniform()), b(EWave::Saw, rng.Uniform()),
-      c(EWave::Saw, rng.Uniform()), d(EWave::Square);
+  Oscillator a(EWave::Saw, rng.Uniform()), b(EWave::Saw, rng.Uniform()), c(EWave::Saw, rng.Uniform()), d(EWave::Square);
   Svf filter;
   for (size_t i = 0; i < out.size(); ++i) {
     const double t = TimeAt(i);
-    const float raw = (a.Next(hz) + b.Next(hz * Cents(8)) + c.Next(hz * Cents(-8))) * 0.3f +
-                      d.Next(hz * 0.5) * 0.3f;
+    const float raw = (a.Next(hz) + b.Next(hz * Cents(8)) + c.Next(hz * Cents(-8))) * 0.3f + d.Next(hz * 0.5) * 0.3f;
     const double cutoff = 400.0 + 5000.0 * velocity * std::exp(-t / 0.08);
     const float y = std::tanh(filter.Process(raw, cutoff, 1.5).low * 2.0f);
     out[i] = y * static_cast<float>(Adsr(t, gate, 0.005, 0.12, 0.6, release) * velocity);

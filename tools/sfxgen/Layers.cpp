@@ -44,8 +44,8 @@ Buffer Thump(double startHz, double endHz, double sweepTau, double decayTau, dou
   return Ended(std::move(out));
 }
 
-Buffer ShapedNoise(double seconds, ENoise color, EFilter filter, const Envelope& cutoff, double q,
-                   const Envelope& amp, uint64_t seed) {
+Buffer ShapedNoise(double seconds, ENoise color, EFilter filter, const Envelope& cutoff, double q, const Envelope& amp,
+                   uint64_t seed) {
   Noise noise(seed);
   Svf svf;
   Buffer out = Silence(seconds);
@@ -70,8 +70,8 @@ Buffer ShapedNoise(double seconds, ENoise color, EFilter filter, const Envelope&
   return Ended(std::move(out));
 }
 
-Buffer Tone(EWave wave, const Envelope& pitch, const Envelope& amp, double seconds,
-            double vibratoHz, double vibratoSemitones) {
+Buffer Tone(EWave wave, const Envelope& pitch, const Envelope& amp, double seconds, double vibratoHz,
+            double vibratoSemitones) {
   Oscillator osc(wave);
   Buffer out = Silence(seconds);
   for (size_t i = 0; i < out.size(); ++i) {
@@ -116,17 +116,11 @@ Buffer Through(const Buffer& in, Biquad filter) {
 }
 }  // namespace
 
-Buffer LowPassed(const Buffer& in, double hz, double q) {
-  return Through(in, Biquad::LowPass(hz, q));
-}
+Buffer LowPassed(const Buffer& in, double hz, double q) { return Through(in, Biquad::LowPass(hz, q)); }
 
-Buffer HighPassed(const Buffer& in, double hz, double q) {
-  return Through(in, Biquad::HighPass(hz, q));
-}
+Buffer HighPassed(const Buffer& in, double hz, double q) { return Through(in, Biquad::HighPass(hz, q)); }
 
-Buffer BandPassed(const Buffer& in, double hz, double q) {
-  return Through(in, Biquad::BandPass(hz, q));
-}
+Buffer BandPassed(const Buffer& in, double hz, double q) { return Through(in, Biquad::BandPass(hz, q)); }
 
 Buffer Swept(const Buffer& in, EFilter filter, const Envelope& cutoff, double q) {
   Svf svf;

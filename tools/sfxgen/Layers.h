@@ -24,9 +24,7 @@ enum class EFilter { Low, Band, High };
 
 // Shorthands: 1 falling to 0 over `seconds`; 0 rising to 1 at `attack` then falling to 0 at
 // `end`; a glide from a to b over `seconds`.
-inline Envelope Decay(double seconds, double curve = 4.0) {
-  return Envelope{{0.0, 1.0}, {seconds, 0.0, curve}};
-}
+inline Envelope Decay(double seconds, double curve = 4.0) { return Envelope{{0.0, 1.0}, {seconds, 0.0, curve}}; }
 inline Envelope Swell(double attack, double end, double curve = 3.0) {
   return Envelope{{0.0, 0.0}, {attack, 1.0}, {end, 0.0, curve}};
 }
@@ -40,11 +38,11 @@ Buffer ModalHit(const std::vector<Mode>& modes, double seconds, double bend = 0.
 // Sine whose pitch falls from startHz towards endHz (time constant sweepTau) while it decays.
 Buffer Thump(double startHz, double endHz, double sweepTau, double decayTau, double seconds);
 // Noise of a colour through a filter whose cut-off follows an envelope (Hz), times amp.
-Buffer ShapedNoise(double seconds, ENoise color, EFilter filter, const Envelope& cutoff, double q,
-                   const Envelope& amp, uint64_t seed);
+Buffer ShapedNoise(double seconds, ENoise color, EFilter filter, const Envelope& cutoff, double q, const Envelope& amp,
+                   uint64_t seed);
 // A tone whose pitch (Hz) and level follow envelopes, with optional vibrato (Hz, semitones).
-Buffer Tone(EWave wave, const Envelope& pitch, const Envelope& amp, double seconds,
-            double vibratoHz = 0.0, double vibratoSemitones = 0.0);
+Buffer Tone(EWave wave, const Envelope& pitch, const Envelope& amp, double seconds, double vibratoHz = 0.0,
+            double vibratoSemitones = 0.0);
 // FM bell: decay tau (s); ratio 3.5 is a bell, 1.4 a glassy chime, 1.0 an electric piano.
 Buffer Bell(double hz, double seconds, double tau, double ratio = 3.5, double index = 2.5);
 // `count` grains from `grain` placed at random times in [0, spread]; `bunching` > 1 packs them

@@ -35,13 +35,12 @@ StereoBuffer LobbyHomeLoop() {
   RepeatBars(seq, shaker, 0, 16, 4, "o o x o o o x o o o x o o o x o");
   seq.Note(crash, 0.0, 2.0, 60, 0.6f);
   seq.Note(crash, 32.0, 2.0, 60, 0.8f);
-  seq.Line(
-      bell, 0.0, 0.5,
-      "a4 - c5 - f5 - e5 c5 | d5 - c5 - g4 - - - | f4 - a4 - d5 - c5 a4 | bb4 - - a4 g4 - f4 - |"
-      "a4 - c5 - f5 - g5 a5 | g5 - e5 - c5 - - - | d5 - f5 - e5 - d5 c5 | c5 - - - . . g4 . |"
-      "f5 - - d5 bb4 - d5 - | e5 - - c5 g4 - c5 - | e5 - a5 - g5 - e5 - | f5 - - - d5 - - - |"
-      "d5 - bb4 - g4 - bb4 d5 | c5 - e5 - g5 - bb5 - | a5 - - - f5 - c5 - | e5 - d5 - c5 - - -",
-      0, 0.75f);
+  seq.Line(bell, 0.0, 0.5,
+           "a4 - c5 - f5 - e5 c5 | d5 - c5 - g4 - - - | f4 - a4 - d5 - c5 a4 | bb4 - - a4 g4 - f4 - |"
+           "a4 - c5 - f5 - g5 a5 | g5 - e5 - c5 - - - | d5 - f5 - e5 - d5 c5 | c5 - - - . . g4 . |"
+           "f5 - - d5 bb4 - d5 - | e5 - - c5 g4 - c5 - | e5 - a5 - g5 - e5 - | f5 - - - d5 - - - |"
+           "d5 - bb4 - g4 - bb4 d5 | c5 - e5 - g5 - bb5 - | a5 - - - f5 - c5 - | e5 - d5 - c5 - - -",
+           0, 0.75f);
   seq.echoBeats = 0.75;
   seq.echoFeedback = 0.3f;
   return seq.RenderLoop();
@@ -72,13 +71,12 @@ StereoBuffer LobbyPagesLoop() {
   RepeatBars(seq, kick, 0, 16, 4, "x . . . . . . . x . . x . . . .");
   RepeatBars(seq, shaker, 0, 16, 4, "o . x . o . x . o . x . o . x o");
   RepeatBars(seq, rim, 0, 16, 4, ". . . . x . . . . . . . x . . .", 0.6f);
-  seq.Line(
-      flute, 0.0, 0.5,
-      "f#4 - a4 - d5 - - c#5 | b4 - - a4 f#4 - - - | g4 - b4 - d5 - e5 - | c#5 - - - a4 - - - |"
-      "f#4 - a4 - d5 - f#5 - | e5 - c#5 - a4 - - - | b4 - d5 - g5 - f#5 e5 | e5 - - - - - . . |"
-      "d5 - b4 - g4 - b4 d5 | c#5 - e5 - a5 - - - | a5 - f#5 - c#5 - f#5 - | d5 - - - b4 - - - |"
-      "g5 - - e5 b4 - e5 - | c#5 - e5 - g5 - - f#5 | f#5 - - - d5 - a4 - | c#5 - - - e5 - - -",
-      0, 0.7f);
+  seq.Line(flute, 0.0, 0.5,
+           "f#4 - a4 - d5 - - c#5 | b4 - - a4 f#4 - - - | g4 - b4 - d5 - e5 - | c#5 - - - a4 - - - |"
+           "f#4 - a4 - d5 - f#5 - | e5 - c#5 - a4 - - - | b4 - d5 - g5 - f#5 e5 | e5 - - - - - . . |"
+           "d5 - b4 - g4 - b4 d5 | c#5 - e5 - a5 - - - | a5 - f#5 - c#5 - f#5 - | d5 - - - b4 - - - |"
+           "g5 - - e5 b4 - e5 - | c#5 - e5 - g5 - - f#5 | f#5 - - - d5 - a4 - | c#5 - - - e5 - - -",
+           0, 0.7f);
   seq.echoBeats = 1.5;
   seq.echoFeedback = 0.25f;
   return seq.RenderLoop();

@@ -58,8 +58,7 @@ int main(int argc, char** argv) {
   fs::create_directories(root / "Sound" / "SFX", error);
   if (!error) fs::create_directories(root / "Sound" / "BGM", error);
   if (error) {
-    std::fprintf(stderr, "sfxgen: cannot create %s: %s\n", (root / "Sound").string().c_str(),
-                 error.message().c_str());
+    std::fprintf(stderr, "sfxgen: cannot create %s: %s\n", (root / "Sound").string().c_str(), error.message().c_str());
     return 1;
   }
 
@@ -67,17 +66,15 @@ int main(int argc, char** argv) {
   for (const EffectEntry& effect : Effects()) {
     Rng rng(SeedFromName(effect.name));
     Buffer sound = effect.recipe(rng);
-    const LevelReport level =
-        FinishEffect(sound, kEffectLoudnessDb + CategoryOffsetDb(effect.category), kCeilingDb);
+    const LevelReport level = FinishEffect(sound, kEffectLoudnessDb + CategoryOffsetDb(effect.category), kCeilingDb);
     ManifestEntry entry;
     entry.name = std::string(effect.name);
     entry.path = "Sound/SFX/" + entry.name + ".wav";
     entry.kind = "sfx";
     if (!Write(root, MonoWav(sound), entry)) return 1;
     if (verbose) {
-      std::printf("%-28s %6.3f s  peak %6.2f  rms %6.2f  gain %+6.1f  limited %4.1f dB\n",
-                  entry.name.c_str(), entry.seconds, entry.peakDb, entry.rmsDb, level.gainDb,
-                  level.reductionDb);
+      std::printf("%-28s %6.3f s  peak %6.2f  rms %6.2f  gain %+6.1f  limited %4.1f dB\n", entry.name.c_str(),
+                  entry.seconds, entry.peakDb, entry.rmsDb, level.gainDb, level.reductionDb);
     }
     manifest.push_back(entry);
   }
@@ -92,8 +89,8 @@ int main(int argc, char** argv) {
     entry.loop = true;
     if (!Write(root, StereoWav(music), entry)) return 1;
     if (verbose) {
-      std::printf("%-28s %6.3f s  peak %6.2f  rms %6.2f  loop, limited %4.1f dB\n",
-                  entry.name.c_str(), entry.seconds, entry.peakDb, entry.rmsDb, reduction);
+      std::printf("%-28s %6.3f s  peak %6.2f  rms %6.2f  loop, limited %4.1f dB\n", entry.name.c_str(), entry.seconds,
+                  entry.peakDb, entry.rmsDb, reduction);
     }
     manifest.push_back(entry);
   }

@@ -38,21 +38,18 @@ void Measure(const WavData& wav, ManifestEntry& entry) {
     sum += static_cast<double>(s) * s;
   }
   entry.peakDb = Dbfs(peak / 32767.0);
-  entry.rmsDb = wav.samples.empty()
-                    ? -120.0
-                    : Dbfs(std::sqrt(sum / static_cast<double>(wav.samples.size())) / 32767.0);
+  entry.rmsDb = wav.samples.empty() ? -120.0 : Dbfs(std::sqrt(sum / static_cast<double>(wav.samples.size())) / 32767.0);
 }
 
 std::string ManifestJson(const std::vector<ManifestEntry>& entries) {
   std::string out = "{\n  \"files\": [\n";
   for (size_t i = 0; i < entries.size(); ++i) {
     const ManifestEntry& e = entries[i];
-    out += "    {\"name\": " + Quoted(e.name) + ", \"path\": " + Quoted(e.path) +
-           ", \"kind\": " + Quoted(e.kind) + ", \"channels\": " + std::to_string(e.channels) +
-           ", \"sampleRate\": " + std::to_string(e.sampleRate) +
+    out += "    {\"name\": " + Quoted(e.name) + ", \"path\": " + Quoted(e.path) + ", \"kind\": " + Quoted(e.kind) +
+           ", \"channels\": " + std::to_string(e.channels) + ", \"sampleRate\": " + std::to_string(e.sampleRate) +
            ", \"seconds\": " + Number(e.seconds, 4) + ", \"peakDb\": " + Number(e.peakDb, 2) +
-           ", \"rmsDb\": " + Number(e.rmsDb, 2) + ", \"loop\": " + (e.loop ? "true" : "false") +
-           "}" + (i + 1 < entries.size() ? "," : "") + "\n";
+           ", \"rmsDb\": " + Number(e.rmsDb, 2) + ", \"loop\": " + (e.loop ? "true" : "false") + "}" +
+           (i + 1 < entries.size() ? "," : "") + "\n";
   }
   return out + "  ]\n}\n";
 }

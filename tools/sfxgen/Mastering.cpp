@@ -87,16 +87,13 @@ void RotateToQuietStart(StereoBuffer& music, double search) {
       best = i;
     }
   }
-  std::rotate(music.left.begin(), music.left.begin() + static_cast<std::ptrdiff_t>(best),
-              music.left.end());
-  std::rotate(music.right.begin(), music.right.begin() + static_cast<std::ptrdiff_t>(best),
-              music.right.end());
+  std::rotate(music.left.begin(), music.left.begin() + static_cast<std::ptrdiff_t>(best), music.left.end());
+  std::rotate(music.right.begin(), music.right.begin() + static_cast<std::ptrdiff_t>(best), music.right.end());
 }
 
 double FinishLoop(StereoBuffer& music, double targetDb, double ceilingDb) {
   const size_t n = music.left.size();
-  const double rms = std::sqrt(
-      0.5 * (RmsOf(music.left) * RmsOf(music.left) + RmsOf(music.right) * RmsOf(music.right)));
+  const double rms = std::sqrt(0.5 * (RmsOf(music.left) * RmsOf(music.left) + RmsOf(music.right) * RmsOf(music.right)));
   if (n == 0 || rms <= 0.0) return 0.0;
   const float gain = static_cast<float>(DbToGain(targetDb) / rms);
   Scale(music.left, gain);

@@ -51,8 +51,7 @@ float Oscillator::Next(double frequency) {
   return static_cast<float>(value);
 }
 
-FmPair::FmPair(double ratio, double startPhase)
-    : ratio(ratio), carrier(Wrap(startPhase)), modulator(0.0) {}
+FmPair::FmPair(double ratio, double startPhase) : ratio(ratio), carrier(Wrap(startPhase)), modulator(0.0) {}
 
 float FmPair::Next(double frequency, double index) {
   const double mod = std::sin(kTwoPi * modulator) * index;

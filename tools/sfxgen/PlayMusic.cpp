@@ -18,8 +18,7 @@ StereoBuffer PlayLoop() {
   const int arp = seq.AddTrack({LeadSynth, 0.16f, -0.35f, 0.2f, 0.25f});
   const int lead = seq.AddTrack({LeadSynth, 0.45f, 0.15f, 0.25f, 0.25f});
   const int bell = seq.AddTrack({BellKeys, 0.4f, 0.3f, 0.45f, 0.3f});
-  const std::vector<Harmony> chords =
-      ParseProgression("Em C Am B Em C D B C D Em Em C D B B Em Em C C Am B Em B");
+  const std::vector<Harmony> chords = ParseProgression("Em C Am B Em C D B C D Em Em C D B B Em Em C C Am B Em B");
   const std::vector<int> riff = {0, 1, 2, 1, 3, 1, 2, 1, 0, 1, 2, 1, 3, 2, 1, 2};
   for (int bar = 0; bar < 24; ++bar) {
     const Harmony& chord = chords[static_cast<size_t>(bar)];
@@ -82,8 +81,7 @@ StereoBuffer ClearLoop() {
     const double b = bar * 4.0;
     const int root = RootAtOrAbove(chord, 36);
     seq.Chord(strings, b, 3.9, Voicing(chord, 55), 0.6f);
-    for (int beat = 0; beat < 4; ++beat)
-      seq.Note(bass, b + beat, 0.8, beat == 2 ? root + 7 : root, 0.75f);
+    for (int beat = 0; beat < 4; ++beat) seq.Note(bass, b + beat, 0.8, beat == 2 ? root + 7 : root, 0.75f);
     // Brass stabs: on one, and pushing into three.
     seq.Chord(brassChords, b, 0.9, Voicing(chord, 53), 0.8f);
     seq.Chord(brassChords, b + 1.5, 0.4, Voicing(chord, 53), 0.6f);
@@ -133,8 +131,7 @@ StereoBuffer HellLoop() {
         if (riff[i] == kRest) continue;
         seq.Note(bass, b + 0.25 * i, 0.2, root + riff[i], i % 4 == 0 ? 0.95f : 0.7f);
       }
-      for (double at : {0.0, 0.75, 1.5, 2.5})
-        seq.Chord(stabs, b + at, 0.2, Voicing(chord, 57), 0.85f);
+      for (double at : {0.0, 0.75, 1.5, 2.5}) seq.Chord(stabs, b + at, 0.2, Voicing(chord, 57), 0.85f);
       if (bar < 8) seq.Chord(choir, b, 3.9, Voicing(chord, 50), 0.35f);
     } else {
       seq.Note(bass, b, 1.5, root, 0.9f);
@@ -153,11 +150,10 @@ StereoBuffer HellLoop() {
   RepeatBars(seq, hat, 16, 24, 4, "x . x . x . x . x . x . x . x .");
   seq.Line(tom, 92.0, 0.25, "X . x . X x x . X x X x X X X X", 0, 0.9f);
   for (double at : {0.0, 32.0, 64.0}) seq.Note(crash, at, 2.0, 60, 0.9f);
-  seq.Line(
-      lead, 32.0, 0.5,
-      "d5 - - d5 f5 - eb5 d5 | g5 - - - eb5 - bb4 - | a5 - - a5 bb5 - a5 g5 | g5 - e5 - c5 - - - |"
-      "d6 - - - a5 - f5 - | bb5 - - - g5 - eb5 - | f5 - d5 - bb4 - d5 f5 | e5 - c#5 - a4 - - -",
-      0, 0.8f);
+  seq.Line(lead, 32.0, 0.5,
+           "d5 - - d5 f5 - eb5 d5 | g5 - - - eb5 - bb4 - | a5 - - a5 bb5 - a5 g5 | g5 - e5 - c5 - - - |"
+           "d6 - - - a5 - f5 - | bb5 - - - g5 - eb5 - | f5 - d5 - bb4 - d5 f5 | e5 - c#5 - a4 - - -",
+           0, 0.8f);
   seq.echoBeats = 0.5;
   seq.echoFeedback = 0.3f;
   return seq.RenderLoop();

@@ -7,9 +7,7 @@ constexpr int kAllPasses[] = {556, 441, 341, 225};
 constexpr int kStereoSpread = 23;
 }  // namespace
 
-StereoBuffer Reverb::Process(const Buffer& send) const {
-  return {Side(send, 0), Side(send, kStereoSpread)};
-}
+StereoBuffer Reverb::Process(const Buffer& send) const { return {Side(send, 0), Side(send, kStereoSpread)}; }
 
 Buffer Reverb::Side(const Buffer& send, int spread) const {
   Buffer out(send.size(), 0.0f);

@@ -33,8 +33,7 @@ int ParseNote(std::string_view token) {
   return 12 * (octave + 1) + pc;
 }
 
-Sequencer::Sequencer(double bpm, int loopBeats, uint64_t seed)
-    : bpm(bpm), loopBeats(loopBeats), seed(seed) {}
+Sequencer::Sequencer(double bpm, int loopBeats, uint64_t seed) : bpm(bpm), loopBeats(loopBeats), seed(seed) {}
 
 int Sequencer::AddTrack(const TrackSettings& settings) {
   tracks.push_back(settings);
@@ -45,13 +44,12 @@ void Sequencer::Note(int track, double beat, double lengthBeats, int midi, float
   events.push_back({track, beat, lengthBeats, MidiToHz(midi), velocity});
 }
 
-void Sequencer::Chord(int track, double beat, double lengthBeats, const std::vector<int>& notes,
-                      float velocity) {
+void Sequencer::Chord(int track, double beat, double lengthBeats, const std::vector<int>& notes, float velocity) {
   for (int midi : notes) Note(track, beat, lengthBeats, midi, velocity);
 }
 
-double Sequencer::Line(int track, double startBeat, double step, std::string_view tokens,
-                       int transpose, float velocity) {
+double Sequencer::Line(int track, double startBeat, double step, std::string_view tokens, int transpose,
+                       float velocity) {
   std::vector<std::string_view> words;
   size_t at = 0;
   // "|" marks bar lines for the reader: it separates tokens and takes no step.

@@ -28,8 +28,7 @@ class Sequencer {
 
   int AddTrack(const TrackSettings& settings);
   void Note(int track, double beat, double lengthBeats, int midi, float velocity = 0.8f);
-  void Chord(int track, double beat, double lengthBeats, const std::vector<int>& notes,
-             float velocity = 0.8f);
+  void Chord(int track, double beat, double lengthBeats, const std::vector<int>& notes, float velocity = 0.8f);
   // A line on a grid of `step` beats from startBeat. Tokens, separated by spaces: a note
   // ("c4", "f#5", "bb3"; a trailing "!" accents it), "-" holds the previous note one more
   // step, "." is a rest, "x" / "X" / "o" a drum hit (normal / accent / ghost) at the track's

@@ -81,9 +81,8 @@ const std::vector<EffectEntry>& Effects() {
 
 const std::vector<MusicEntry>& Music() {
   static const std::vector<MusicEntry> table = {
-      {"horror_01_loop", PlayLoop},        {"promotion_001", LobbyHomeLoop},
-      {"rpg_16_loop", LobbyPagesLoop},     {"clear", ClearLoop},
-      {"Hollywood_Traffic_Jam", HellLoop},
+      {"horror_01_loop", PlayLoop}, {"promotion_001", LobbyHomeLoop},    {"rpg_16_loop", LobbyPagesLoop},
+      {"clear", ClearLoop},         {"Hollywood_Traffic_Jam", HellLoop},
   };
   return table;
 }

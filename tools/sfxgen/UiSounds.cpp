@@ -7,28 +7,24 @@ namespace {
 
 // A soft blip: triangle plus its octave sine, falling off fast.
 Buffer Blip(double hz, double seconds, double bend = 1.0) {
-  Buffer out =
-      Tone(EWave::Triangle, Glide(hz * bend, hz, 0.02, 2.0), Swell(0.002, seconds, 4.0), seconds);
-  MixInto(out,
-          Tone(EWave::Sine, Glide(hz * 2.0 * bend, hz * 2.0, 0.02, 2.0),
-               Swell(0.002, seconds * 0.6, 4.0), seconds * 0.6),
-          0.0, 0.3);
+  Buffer out = Tone(EWave::Triangle, Glide(hz * bend, hz, 0.02, 2.0), Swell(0.002, seconds, 4.0), seconds);
+  MixInto(
+      out,
+      Tone(EWave::Sine, Glide(hz * 2.0 * bend, hz * 2.0, 0.02, 2.0), Swell(0.002, seconds * 0.6, 4.0), seconds * 0.6),
+      0.0, 0.3);
   return out;
 }
 
 Buffer Tick(Rng& rng, double hz) {
   Buffer out = ModalHit({{hz, 0.015, 1.0}, {hz * 2.17, 0.008, 0.5}}, 0.05);
-  MixInto(out,
-          ShapedNoise(0.004, ENoise::White, EFilter::High, Envelope(4000.0), 0.7, Decay(0.004),
-                      rng.Next()),
-          0.0, 0.4);
+  MixInto(out, ShapedNoise(0.004, ENoise::White, EFilter::High, Envelope(4000.0), 0.7, Decay(0.004), rng.Next()), 0.0,
+          0.4);
   return out;
 }
 
 Buffer Sparkle(Rng& rng, int count, double spread) {
-  return Scatter(count, spread, 1.2, 0.6, rng, [](Rng& r, int) {
-    return Bell(r.Range(3000.0, 7500.0), 0.25, r.Range(0.03, 0.07), 1.41, 0.6);
-  });
+  return Scatter(count, spread, 1.2, 0.6, rng,
+                 [](Rng& r, int) { return Bell(r.Range(3000.0, 7500.0), 0.25, r.Range(0.03, 0.07), 1.41, 0.6); });
 }
 
 // Notes (MIDI) struck one after another as clear chimes.
@@ -45,8 +41,7 @@ Buffer Arpeggio(std::initializer_list<int> notes, double step, double tau, float
 
 Buffer Whoosh(Rng& rng, double seconds, double lowHz, double highHz) {
   return ShapedNoise(seconds, ENoise::Pink, EFilter::Band, Glide(lowHz, highHz, seconds, -1.0), 1.8,
-                     Envelope{{0.0, 0.0}, {seconds * 0.6, 1.0, -1.5}, {seconds, 0.0, 2.0}},
-                     rng.Next());
+                     Envelope{{0.0, 0.0}, {seconds * 0.6, 1.0, -1.5}, {seconds, 0.0, 2.0}}, rng.Next());
 }
 
 }  // namespace
@@ -85,8 +80,7 @@ Buffer UiEquipmentUpgrade(Rng& rng) {
   MixInto(out, Sparkle(rng, 14, 0.5), 0.25, 0.25);
   // The final chord lingers, warm under the chimes.
   for (int note : {72, 76, 79}) {
-    MixInto(out, Tone(EWave::Sine, Envelope(MidiToHz(note)), Swell(0.02, 0.7, 2.5), 0.7, 5.0, 0.1),
-            0.24, 0.25);
+    MixInto(out, Tone(EWave::Sine, Envelope(MidiToHz(note)), Swell(0.02, 0.7, 2.5), 0.7, 5.0, 0.1), 0.24, 0.25);
   }
   return Roomed(out, 0.25f);
 }
@@ -94,8 +88,7 @@ Buffer UiEquipmentUpgrade(Rng& rng) {
 Buffer UiGachaNextWeapon(Rng& rng) {
   Buffer out = Whoosh(rng, 0.2, 500.0, 4000.0);
   Scale(out, 0.6f);
-  for (int note : {79, 83, 86, 91})
-    MixInto(out, Bell(MidiToHz(note), 0.6, 0.16, 1.0, 1.4), 0.18, 0.3);
+  for (int note : {79, 83, 86, 91}) MixInto(out, Bell(MidiToHz(note), 0.6, 0.16, 1.0, 1.4), 0.18, 0.3);
   MixInto(out, Sparkle(rng, 12, 0.4), 0.2, 0.25);
   return Roomed(out, 0.2f);
 }
@@ -103,14 +96,11 @@ Buffer UiGachaNextWeapon(Rng& rng) {
 Buffer UiPaymentCost(Rng& rng) {
   // A register's clunk, a couple of coins changing hands and the till's bell.
   Buffer out = ModalHit({{310.0, 0.03, 1.0}, {760.0, 0.02, 0.6}}, 0.1, 0.1);
-  MixInto(out,
-          ShapedNoise(0.03, ENoise::White, EFilter::Band, Envelope(1800.0), 1.0, Decay(0.03),
-                      rng.Next()),
-          0.0, 0.5);
+  MixInto(out, ShapedNoise(0.03, ENoise::White, EFilter::Band, Envelope(1800.0), 1.0, Decay(0.03), rng.Next()), 0.0,
+          0.5);
   for (int i = 0; i < 3; ++i) {
     const double f = rng.Range(3800.0, 4600.0);
-    MixInto(out, ModalHit({{f, 0.05, 1.0}, {f * 1.52, 0.04, 0.6}, {f * 2.1, 0.03, 0.3}}, 0.15),
-            0.05 + 0.05 * i, 0.3);
+    MixInto(out, ModalHit({{f, 0.05, 1.0}, {f * 1.52, 0.04, 0.6}, {f * 2.1, 0.03, 0.3}}, 0.15), 0.05 + 0.05 * i, 0.3);
   }
   MixInto(out, Bell(2637.0, 0.5, 0.14, 1.0, 0.8), 0.2, 0.45);
   MixInto(out, Bell(3951.1, 0.5, 0.12, 1.0, 0.8), 0.2, 0.3);
@@ -120,10 +110,8 @@ Buffer UiPaymentCost(Rng& rng) {
 Buffer UiMoneyIncrease(Rng& rng) {
   // The two-note coin: short and high, pleasant when many arrive in a row.
   (void)rng;
-  Buffer out =
-      LowPassed(Tone(EWave::Square, Envelope(987.77), Swell(0.002, 0.06, 1.0), 0.06), 5000.0);
-  Buffer second =
-      LowPassed(Tone(EWave::Square, Envelope(1318.5), Swell(0.002, 0.16, 3.0), 0.16), 5000.0);
+  Buffer out = LowPassed(Tone(EWave::Square, Envelope(987.77), Swell(0.002, 0.06, 1.0), 0.06), 5000.0);
+  Buffer second = LowPassed(Tone(EWave::Square, Envelope(1318.5), Swell(0.002, 0.16, 3.0), 0.16), 5000.0);
   MixInto(out, second, 0.055, 1.0);
   MixInto(out, Bell(2637.0, 0.2, 0.05, 1.0, 0.6), 0.055, 0.3);
   return out;
@@ -131,8 +119,7 @@ Buffer UiMoneyIncrease(Rng& rng) {
 
 Buffer UiMenuMove(Rng& rng) {
   Buffer out = Whoosh(rng, 0.45, 400.0, 2600.0);
-  MixInto(out, Tone(EWave::Sine, Glide(300.0, 620.0, 0.4, -1.0), Swell(0.3, 0.45), 0.45), 0.0,
-          0.15);
+  MixInto(out, Tone(EWave::Sine, Glide(300.0, 620.0, 0.4, -1.0), Swell(0.3, 0.45), 0.45), 0.0, 0.15);
   return out;
 }
 
@@ -163,15 +150,11 @@ Buffer UiGameStart(Rng& rng) {
   // A bright brass-like stab of C major on the beat.
   Buffer stab;
   for (int note : {60, 64, 67, 72}) {
-    MixInto(stab,
-            Tone(EWave::Saw, Envelope(MidiToHz(note)), Swell(0.006, 0.55, 3.0), 0.55, 5.5, 0.08),
-            0.0, 0.25);
+    MixInto(stab, Tone(EWave::Saw, Envelope(MidiToHz(note)), Swell(0.006, 0.55, 3.0), 0.55, 5.5, 0.08), 0.0, 0.25);
   }
   MixInto(out, Swept(stab, EFilter::Low, Glide(5000.0, 900.0, 0.5, 2.0), 1.0), 0.28, 1.0);
-  MixInto(out,
-          ShapedNoise(0.6, ENoise::White, EFilter::High, Envelope(5000.0), 0.7, Decay(0.6, 3.0),
-                      rng.Next()),
-          0.28, 0.15);
+  MixInto(out, ShapedNoise(0.6, ENoise::White, EFilter::High, Envelope(5000.0), 0.7, Decay(0.6, 3.0), rng.Next()), 0.28,
+          0.15);
   MixInto(out, Thump(120.0, 50.0, 0.03, 0.1, 0.3), 0.28, 0.5);
   return Roomed(out, 0.2f);
 }
@@ -179,8 +162,7 @@ Buffer UiGameStart(Rng& rng) {
 Buffer UiInAppBuy(Rng& rng) {
   Buffer out = Arpeggio({84, 88, 91, 95}, 0.05, 0.2, 0.45f);
   for (int note : {60, 64, 67, 71}) {
-    MixInto(out, Tone(EWave::Sine, Envelope(MidiToHz(note)), Swell(0.03, 0.9, 2.5), 0.9, 4.5, 0.08),
-            0.0, 0.2);
+    MixInto(out, Tone(EWave::Sine, Envelope(MidiToHz(note)), Swell(0.03, 0.9, 2.5), 0.9, 4.5, 0.08), 0.0, 0.2);
   }
   MixInto(out, Sparkle(rng, 12, 0.6), 0.15, 0.25);
   return Roomed(out, 0.25f);

@@ -39,9 +39,7 @@ inline void Put32(std::vector<uint8_t>& out, uint32_t v) {
 inline uint32_t Get16(const std::vector<uint8_t>& in, size_t at) {
   return static_cast<uint32_t>(in[at]) | (static_cast<uint32_t>(in[at + 1]) << 8);
 }
-inline uint32_t Get32(const std::vector<uint8_t>& in, size_t at) {
-  return Get16(in, at) | (Get16(in, at + 2) << 16);
-}
+inline uint32_t Get32(const std::vector<uint8_t>& in, size_t at) { return Get16(in, at) | (Get16(in, at + 2) << 16); }
 inline void PutTag(std::vector<uint8_t>& out, const char* tag) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(tag[i]));
 }
@@ -93,8 +91,7 @@ inline std::optional<WavData> DecodeWav(const std::vector<uint8_t>& in) {
       if (wav.channels <= 0 || wav.sampleRate <= 0) return std::nullopt;
       haveFormat = true;
     } else if (IsTag(in, at, "data")) {
-      if (!haveFormat || size % (2u * static_cast<uint32_t>(wav.channels)) != 0)
-        return std::nullopt;
+      if (!haveFormat || size % (2u * static_cast<uint32_t>(wav.channels)) != 0) return std::nullopt;
       wav.samples.resize(size / 2);
       for (size_t i = 0; i < wav.samples.size(); ++i) {
         wav.samples[i] = static_cast<int16_t>(static_cast<uint16_t>(Get16(in, body + 2 * i)));
@@ -109,16 +106,14 @@ inline std::optional<WavData> DecodeWav(const std::vector<uint8_t>& in) {
 inline bool WriteWavFile(const std::string& path, const WavData& wav) {
   const std::vector<uint8_t> bytes = EncodeWav(wav);
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(file);
 }
 
 inline std::optional<WavData> ReadWavFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) return std::nullopt;
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                             std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   return DecodeWav(bytes);
 }
 

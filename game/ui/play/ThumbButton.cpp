@@ -10,9 +10,10 @@
 
 void ThumbButton::OnEnable() {
   if (controlName.empty()) return;
-  controlToken_ = eng::Input::RegisterControl(controlName, {[this]() -> std::optional<eng::Vec2> {
-    return transform()->position().xy();  // canvas units: the pivot is the centre
-  }});
+  controlToken_ =
+      eng::Input::RegisterControl(controlName, {[this]() -> std::optional<eng::Vec2> {
+                                    return transform()->position().xy();  // canvas units: the pivot is the centre
+                                  }});
 }
 
 void ThumbButton::OnDisable() {

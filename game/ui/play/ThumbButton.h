@@ -17,10 +17,10 @@ struct Sprite;
 
 class ThumbButton : public eng::Behaviour, public eng::IPointerDownHandler, public eng::IPointerUpHandler {
  public:
-  std::string controlName;              // the name scripts press it by ("attack", "jump", ...)
-  std::function<void()> onDown;         // the press
-  std::function<void()> whileHeld;      // every frame while held (after the press frame)
-  std::function<void()> onUp;           // the release
+  std::string controlName;          // the name scripts press it by ("attack", "jump", ...)
+  std::function<void()> onDown;     // the press
+  std::function<void()> whileHeld;  // every frame while held (after the press frame)
+  std::function<void()> onUp;       // the release
   const eng::Sprite* normalSprite = nullptr;
   const eng::Sprite* pressedSprite = nullptr;
 

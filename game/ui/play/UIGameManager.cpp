@@ -14,23 +14,24 @@
 #include "game/audio/BGMManager.h"
 #include "game/audio/SoundOptions.h"
 #include "game/buildings/BuildingManager.h"
-#include "game/save/PlayerInfo.h"
 #include "game/play/CameraFollow.h"
 #include "game/play/Character.h"
 #include "game/play/GameManager.h"
 #include "game/play/PlayerController.h"
+#include "game/save/PlayerInfo.h"
 
 namespace {
-constexpr float kHitLockTime = 0.15f;      // seconds of game time the hero's controls stay locked after a hit
-constexpr float kDropHeight = 17;          // the hero is dropped in from this height
-constexpr float kDropSpeed = 20;           // ... at this speed
-constexpr float kDropLimitVelocity = 30;   // his fall-speed limit for the drop
-constexpr float kBannerTime = 2.2f;        // seconds a banner label stays up
+constexpr float kHitLockTime = 0.15f;     // seconds of game time the hero's controls stay locked after a hit
+constexpr float kDropHeight = 17;         // the hero is dropped in from this height
+constexpr float kDropSpeed = 20;          // ... at this speed
+constexpr float kDropLimitVelocity = 30;  // his fall-speed limit for the drop
+constexpr float kBannerTime = 2.2f;       // seconds a banner label stays up
 constexpr std::string_view kHighScoreKey = "HighScore";
-constexpr std::size_t kBaseHearts = 3;     // hearts of a run; a pet's bonus heart lights a fourth slot
+constexpr std::size_t kBaseHearts = 3;  // hearts of a run; a pet's bonus heart lights a fourth slot
 
 const char* StageName(int stage) {
-  static constexpr const char* names[] = {"GREEN FOREST", "AQUA MARIN", "BLUE SKY", "YELLOW DESERT", "BROWN FACTORY", "HELL"};
+  static constexpr const char* names[] = {"GREEN FOREST",  "AQUA MARIN",    "BLUE SKY",
+                                          "YELLOW DESERT", "BROWN FACTORY", "HELL"};
   return stage >= 0 && stage < 6 ? names[stage] : "";
 }
 
@@ -46,8 +47,10 @@ void UIGameManager::Awake() {
   eng::Time::SetTimeScale(1);
   if (!runFlow) return;
   PlayerInfo* info = PlayerInfo::Instance();
-  if (info->myData.isSoundOn) SoundOptions::SoundOn(false);
-  else SoundOptions::SoundOff();
+  if (info->myData.isSoundOn)
+    SoundOptions::SoundOn(false);
+  else
+    SoundOptions::SoundOff();
   if (info->myData.isMusicOn) {
     const bool hell = info->selectStageNum == 5;
     BGMManager* music = BGMManager::Instance();
@@ -106,8 +109,14 @@ int UIGameManager::CallCount(const std::string& name) const {
   return it == callCounts.end() ? 0 : it->second;
 }
 
-void UIGameManager::TouchBlockOn() { isTouchBlock_ = true; Count("TouchBlockOn"); }
-void UIGameManager::TouchBlockOff() { isTouchBlock_ = false; Count("TouchBlockOff"); }
+void UIGameManager::TouchBlockOn() {
+  isTouchBlock_ = true;
+  Count("TouchBlockOn");
+}
+void UIGameManager::TouchBlockOff() {
+  isTouchBlock_ = false;
+  Count("TouchBlockOff");
+}
 
 void UIGameManager::HitCharacter() {
   Count("HitCharacter");
@@ -119,7 +128,8 @@ void UIGameManager::HitCharacter() {
   if (characterHp == 0) GameOverUI();  // the boss-wave continue offer joins with the end screens
   hitSpastic = true;
   CancelInvoke("SpasticRemove");
-  Invoke("SpasticRemove", [this] { SpasticRemove(); }, kHitLockTime);
+  Invoke(
+      "SpasticRemove", [this] { SpasticRemove(); }, kHitLockTime);
 }
 
 void UIGameManager::SetHpFour() {
@@ -243,7 +253,10 @@ void UIGameManager::SetWaveNum(int wave) {
   if (waveText) waveText->SetText("WAVE " + std::to_string(wave));
 }
 
-void UIGameManager::SetGameProgress(float ratio) { shownProgress = ratio; Count("SetGameProgress"); }
+void UIGameManager::SetGameProgress(float ratio) {
+  shownProgress = ratio;
+  Count("SetGameProgress");
+}
 void UIGameManager::KillIconRefresh() { Count("KillIconRefresh"); }
 
 void UIGameManager::FloorSetActive(bool active) {
@@ -255,7 +268,8 @@ void UIGameManager::FloorSetActive(bool active) {
 void UIGameManager::FloorHp(const BigInteger& nowHp, const BigInteger& maxHp) {
   floorBarHp = nowHp;
   floorBarMaxHp = maxHp;
-  if (floorBarFill && maxHp > 0) floorBarFill->SetFillAmount(static_cast<float>((nowHp * 1000 / maxHp).IntValue()) / 1000.f);
+  if (floorBarFill && maxHp > 0)
+    floorBarFill->SetFillAmount(static_cast<float>((nowHp * 1000 / maxHp).IntValue()) / 1000.f);
   if (floorBarText) floorBarText->SetText(nowHp.ToStringN0());
 }
 
@@ -267,7 +281,10 @@ void UIGameManager::ShowDamage(const char* style, const BigInteger& damage) {
 void UIGameManager::DamageUI(const BigInteger& damage, eng::Vec3) { ShowDamage("DamageUI", damage); }
 void UIGameManager::CriticalDamageUI(const BigInteger& damage, eng::Vec3) { ShowDamage("CriticalDamageUI", damage); }
 void UIGameManager::BonusDamageUI(const BigInteger& damage, eng::Vec3) { ShowDamage("BonusDamageUI", damage); }
-void UIGameManager::GetCoin(int coins) { getCoinTotal += coins; Count("GetCoin"); }
+void UIGameManager::GetCoin(int coins) {
+  getCoinTotal += coins;
+  Count("GetCoin");
+}
 void UIGameManager::GetDiamond(int) { Count("GetDiamond"); }
 void UIGameManager::HitBloodScreen() { Count("HitBloodScreen"); }
 void UIGameManager::FlashScreen(float, float) { Count("FlashScreen"); }

@@ -25,11 +25,11 @@ class UIGameManager : public eng::Behaviour {
   static UIGameManager* Instance() { return instance_.get(); }
 
   // --- run flow ---
-  int characterHp = 3;          // hearts left
-  bool hitSpastic = false;      // true for 0.15 s after each hit: the hero ignores attack, jump, shield, skill
+  int characterHp = 3;      // hearts left
+  bool hitSpastic = false;  // true for 0.15 s after each hit: the hero ignores attack, jump, shield, skill
   bool isWatchedOnemore = false;
-  int getCoinTotal = 0;         // coins collected in this run
-  bool invincible = false;      // whole-run tests: hits cost no heart
+  int getCoinTotal = 0;     // coins collected in this run
+  bool invincible = false;  // whole-run tests: hits cost no heart
   // The play scene's screen runs the flow (music and sound at creation, the start sequence that drops
   // the hero in and starts the run). Off, the screen only keeps hearts, forwards and records: the
   // bare screen that tests of the play parts stand beside.

@@ -1,8 +1,6 @@
 // Runs the built program the way tests, bots and CI do: headless, in a temporary folder.
-#include <gtest/gtest.h>
-#include "tests/support/ProgramTest.h"
-#include <nlohmann/json.hpp>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,13 +9,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/ProgramTest.h"
+
 namespace fs = std::filesystem;
 using nlohmann::json;
-
 
 namespace {
 using namespace program_test;
@@ -83,7 +83,8 @@ TEST_F(AppExe, HeadlessRunDumpsLinesOfTheDocumentedShapeAndEndsCleanly) {
 }
 
 TEST_F(AppExe, AHeadlessRunIsAFunctionOfSeedAndScript) {
-  std::ofstream(dir / "taps.jsonl") << "{\"frame\":20,\"tap\":[621,250]}\n{\"frame\":50,\"drag\":[[200,900],[900,1500]],\"frames\":8}\n";
+  std::ofstream(dir / "taps.jsonl")
+      << "{\"frame\":20,\"tap\":[621,250]}\n{\"frame\":50,\"drag\":[[200,900],[900,1500]],\"frames\":8}\n";
   auto run = [&](const std::string& name) {
     const Result r = Exec({"--headless", "--frames", "150", "--seed", "5", "--data-dir", (dir / name).string(),
                            "--script", "taps.jsonl", "--dump-state", name + ".jsonl", "--dump-every", "10"});
@@ -97,8 +98,8 @@ TEST_F(AppExe, AHeadlessRunIsAFunctionOfSeedAndScript) {
 
 TEST_F(AppExe, TerminationEndsARunCleanly) {
   // No --frames: the run goes on until it is told to stop.
-  const pid_t pid = Start({"--headless", "--data-dir", (dir / "data").string(), "--dump-state", "dump.jsonl",
-                           "--dump-every", "1000000"});
+  const pid_t pid = Start(
+      {"--headless", "--data-dir", (dir / "data").string(), "--dump-state", "dump.jsonl", "--dump-every", "1000000"});
   ASSERT_GT(pid, 0);
   // Wait for the first line (frame 0), then ask it to stop.
   for (int i = 0; i < 1000 && Lines(ReadAll(dir / "dump.jsonl")).empty(); ++i) ::usleep(10'000);

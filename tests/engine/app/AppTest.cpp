@@ -1,10 +1,9 @@
-#include "engine/app/App.h"
-
 #include <gtest/gtest.h>
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
 
+#include "engine/app/App.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -41,7 +40,8 @@ class FailsLater : public eng::Behaviour {
   static inline int updates = 0;
   void Update() override {
     ++updates;
-    if (eng::Time::FrameCount() == failAt) App::Fail("content/weapons.json: weapons[3] (STICK_01): unknown ESkill member \"SPELL\"");
+    if (eng::Time::FrameCount() == failAt)
+      App::Fail("content/weapons.json: weapons[3] (STICK_01): unknown ESkill member \"SPELL\"");
   }
 };
 

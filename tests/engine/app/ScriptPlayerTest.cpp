@@ -1,9 +1,8 @@
-#include "engine/app/ScriptPlayer.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 
+#include "engine/app/ScriptPlayer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
@@ -49,9 +48,9 @@ Played Play(const std::string& script, int frames) {
 
 TEST(ScriptPlayer, TapIsDownAtItsFrameAndUpTheNext) {
   const Played run = Play(R"({"frame":3,"tap":[621,1800]})"
-                       "\n"
-                       R"({"frame":3,"tap":[100,200],"pointer":2})",
-                       8);
+                          "\n"
+                          R"({"frame":3,"tap":[100,200],"pointer":2})",
+                          8);
   ASSERT_EQ(run.pointers.size(), 2u);
   const auto& down = run.pointers.at(3);
   ASSERT_EQ(down.size(), 2u);
@@ -90,20 +89,24 @@ TEST(ScriptPlayer, DragMovesEvenlyOverItsFramesAndLiftsOnTheEndPoint) {
 }
 
 TEST(ScriptPlayer, ControlsAndKeysChangeAtTheirFrames) {
-  const Played run = Play("{\"frame\":1,\"down\":\"attack\"}\n"
-                       "\n"
-                       "{\"frame\":4,\"up\":\"attack\"}\n"
-                       "{\"frame\":2,\"key\":\"Left\"}\n"
-                       "{\"frame\":5,\"keyup\":\"Left\"}\n"
-                       "{\"frame\":5,\"down\":\"jump\"}\n",
-                       8);
+  const Played run = Play(
+      "{\"frame\":1,\"down\":\"attack\"}\n"
+      "\n"
+      "{\"frame\":4,\"up\":\"attack\"}\n"
+      "{\"frame\":2,\"key\":\"Left\"}\n"
+      "{\"frame\":5,\"keyup\":\"Left\"}\n"
+      "{\"frame\":5,\"down\":\"jump\"}\n",
+      8);
   const std::map<long long, std::vector<std::string>> expected{
       {1, {"attack down"}}, {2, {"Left down"}}, {4, {"attack up"}}, {5, {"jump down", "Left up"}}};
   EXPECT_EQ(run.happened, expected);
 }
 
 TEST(ScriptPlayer, BadLinesAreRejectedWithTheirLineNumber) {
-  struct Case { const char* text; const char* error; };
+  struct Case {
+    const char* text;
+    const char* error;
+  };
   const Case cases[] = {
       {"{\"frame\":1,\"down\":\"attack\"}\nnot json", "line 2: not a JSON object"},
       {"{\"down\":\"attack\"}", "line 1: needs \"frame\""},

@@ -1,7 +1,6 @@
-#include "engine/app/StateDump.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/app/StateDump.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -30,7 +29,9 @@ TEST_F(StateDumpTest, LineHoldsTheFixedFieldsThenGameFieldsAndTheEventsSinceTheL
   EXPECT_FALSE(StateDump::AddField("frame", [] { return json(1); }));  // fixed fields cannot be replaced
   StateDump::StartInMemory();
   int wave = 3;
-  ASSERT_TRUE(StateDump::AddField("run", [&] { return json{{"wave", wave}, {"score", "123456789012345678901234567890"}}; }));
+  ASSERT_TRUE(StateDump::AddField("run", [&] {
+    return json{{"wave", wave}, {"score", "123456789012345678901234567890"}};
+  }));
 
   for (int i = 0; i < 30; ++i) engine.Tick(1.0 / 60.0);
   eng::Time::SetTimeScale(0.5f);

@@ -24,10 +24,30 @@ struct Recorder : Behaviour {
   void OnDestroy() override { journal.push_back(tag + ".OnDestroy"); }
 };
 
-Sequence MarkFrames() { for (;;) { co_await wait::Frame(); journal.push_back("seq.Frame"); } }
-Sequence MarkFixed() { for (;;) { co_await wait::FixedStep(); journal.push_back("seq.Fixed"); } }
-Sequence MarkEnds() { for (;;) { co_await wait::EndOfFrame(); journal.push_back("seq.End"); } }
-Sequence CountFrames(int* n) { for (;;) { co_await wait::Frame(); ++*n; } }
+Sequence MarkFrames() {
+  for (;;) {
+    co_await wait::Frame();
+    journal.push_back("seq.Frame");
+  }
+}
+Sequence MarkFixed() {
+  for (;;) {
+    co_await wait::FixedStep();
+    journal.push_back("seq.Fixed");
+  }
+}
+Sequence MarkEnds() {
+  for (;;) {
+    co_await wait::EndOfFrame();
+    journal.push_back("seq.End");
+  }
+}
+Sequence CountFrames(int* n) {
+  for (;;) {
+    co_await wait::Frame();
+    ++*n;
+  }
+}
 
 struct SequenceMarks : Behaviour {
   void Start() override {
@@ -50,7 +70,8 @@ TEST_F(Lifecycle, FrameOrderFollowsTheContract) {
   journal.clear();
   engine.Tick(0.02);  // exactly one fixed step
   // Sequences started in Start already wait for this frame's fixed step and end; the frame wait is next frame's.
-  EXPECT_EQ(journal, (std::vector<std::string>{"a.Start", "a.FixedUpdate", "seq.Fixed", "a.Update", "a.LateUpdate", "seq.End"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"a.Start", "a.FixedUpdate", "seq.Fixed", "a.Update", "a.LateUpdate", "seq.End"}));
   journal.clear();
   engine.Tick(0.02);
   EXPECT_EQ(journal, (std::vector<std::string>{"a.FixedUpdate", "seq.Fixed", "a.Update", "seq.Frame", "a.LateUpdate",
@@ -152,7 +173,8 @@ TEST_F(Lifecycle, DestroyIsDeferredButReadsAsGoneAtOnce) {
   EXPECT_FALSE(kidRef);
   EXPECT_EQ(GameObject::Find("doomed"), nullptr);
   // Update still ran this frame for the victim (it was destroyed after), then OnDisable/OnDestroy at the end.
-  EXPECT_EQ(std::vector<std::string>(journal.end() - 2, journal.end()), (std::vector<std::string>{"d.OnDisable", "d.OnDestroy"}));
+  EXPECT_EQ(std::vector<std::string>(journal.end() - 2, journal.end()),
+            (std::vector<std::string>{"d.OnDisable", "d.OnDestroy"}));
   journal.clear();
   Frames(2);
   EXPECT_TRUE(journal.empty());
@@ -198,7 +220,9 @@ TEST_F(Lifecycle, AThrowingHookIsLoggedAndTheFrameGoesOn) {
     void Update() override { throw std::runtime_error("boom"); }
   };
   std::vector<std::string> errors;
-  auto tok = Log::OnLine().Subscribe([&](ELogLevel l, const std::string& t) { if (l == ELogLevel::Error) errors.push_back(t); });
+  auto tok = Log::OnLine().Subscribe([&](ELogLevel l, const std::string& t) {
+    if (l == ELogLevel::Error) errors.push_back(t);
+  });
   GameObject::Create("bad")->AddComponent<Bad>();
   GameObject::Create("good")->AddComponent<Recorder>("good");
   Frames(1);

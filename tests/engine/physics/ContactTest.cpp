@@ -116,8 +116,8 @@ TEST_F(ContactTest, ASolidContactReportsOnceToBothObjectsAndToTheBodyOfAChildCol
   EXPECT_EQ(h.collider, floor->GetComponent<BoxCollider2D>());
   EXPECT_EQ(h.otherCollider, hero->GetComponent<BoxCollider2D>());
   EXPECT_EQ(h.rigidbody, building->GetComponent<Rigidbody2D>());
-  EXPECT_NEAR(h.normal.y, 1.f, 1e-4);             // from the floor towards the hero
-  EXPECT_LT(h.relativeVelocity.y, -3.f);           // the hero was falling onto it
+  EXPECT_NEAR(h.normal.y, 1.f, 1e-4);     // from the floor towards the hero
+  EXPECT_LT(h.relativeVelocity.y, -3.f);  // the hero was falling onto it
   EXPECT_NEAR(h.point.y, 0.f, 0.05f);
   const Collision2D& f = floorLog->collisions[0];
   EXPECT_EQ(f.collider, hero->GetComponent<BoxCollider2D>());
@@ -187,7 +187,8 @@ TEST_F(ContactTest, DestroyingObjectsInsideACallbackIsSafe) {
   auto* heroDisabled = hero->AddComponent<ContactLog>();
   heroDisabled->SetEnabled(false);
   int bombsHeard = 0;
-  for (GameObject* b : {bomb1, bomb2, bomb3}) b->AddComponent<ContactLog>()->onEnter = [&](Collider2D*) { ++bombsHeard; };
+  for (GameObject* b : {bomb1, bomb2, bomb3})
+    b->AddComponent<ContactLog>()->onEnter = [&](Collider2D*) { ++bombsHeard; };
   const Ref<GameObject> bomb1Ref = bomb1, bomb2Ref = bomb2;
   const ContactLog* bomb3Log = bomb3->GetComponent<ContactLog>();
   std::vector<std::string> heroSaw;

@@ -22,7 +22,7 @@ namespace eng::test {
 struct ContactLog : Behaviour {
   std::vector<std::string> events;
   std::vector<Collision2D> collisions;
-  std::function<void(Collider2D*)> onEnter;  // runs inside OnTriggerEnter2D
+  std::function<void(Collider2D*)> onEnter;       // runs inside OnTriggerEnter2D
   std::function<void(const Collision2D&)> onHit;  // runs inside OnCollisionEnter2D
 
   void OnTriggerEnter2D(Collider2D* other) override {
@@ -45,8 +45,8 @@ class PhysicsTest : public EngineTest {
   void Steps(int n) { Frames(n, kStep); }
 
   // A box collider on a new object; with a body of that type when one is given.
-  static GameObject* Box(const std::string& name, Vec2 pos, Vec2 size = {1, 1}, std::optional<ERigidbodyType2D> type = std::nullopt,
-                         bool trigger = false, int layer = 0) {
+  static GameObject* Box(const std::string& name, Vec2 pos, Vec2 size = {1, 1},
+                         std::optional<ERigidbodyType2D> type = std::nullopt, bool trigger = false, int layer = 0) {
     GameObject* g = GameObject::Create(name);
     g->SetLayer(layer);
     g->transform()->SetPosition(pos);

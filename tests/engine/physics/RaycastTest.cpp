@@ -71,13 +71,19 @@ TEST_F(RaycastTest, RaycastAllIsNearestFirstAndFollowsTheMask) {
 }
 
 TEST_F(RaycastTest, ARayStartingInsideAColliderReportsItFirstAtDistanceZero) {
-  struct Case { const char* name; bool circle; bool trigger; };
+  struct Case {
+    const char* name;
+    bool circle;
+    bool trigger;
+  };
   for (const Case c : {Case{"box", false, false}, Case{"circle", true, false}, Case{"trigger box", false, true}}) {
     SCOPED_TRACE(c.name);
     GameObject* around = GameObject::Create("around");
     around->SetLayer(floor);
-    if (c.circle) around->AddComponent<CircleCollider2D>(1.f)->SetIsTrigger(c.trigger);
-    else around->AddComponent<BoxCollider2D>(Vec2{2, 2})->SetIsTrigger(c.trigger);
+    if (c.circle)
+      around->AddComponent<CircleCollider2D>(1.f)->SetIsTrigger(c.trigger);
+    else
+      around->AddComponent<BoxCollider2D>(Vec2{2, 2})->SetIsTrigger(c.trigger);
     GameObject* above = Box("above", {0, 4}, {1, 1}, std::nullopt, false, floor);
 
     auto hits = Physics2D::RaycastAll({0.2f, 0.1f}, {0, 2}, 10, Physics2D::GetMask({"Floor"}));
@@ -92,7 +98,8 @@ TEST_F(RaycastTest, ARayStartingInsideAColliderReportsItFirstAtDistanceZero) {
     EXPECT_EQ(Physics2D::Raycast({0.2f, 0.1f}, {1, 0}, 0).collider->gameObject(), around);
     // The mask still applies to the containing collider.
     around->SetLayer(hero);
-    EXPECT_EQ(Physics2D::Raycast({0.2f, 0.1f}, {0, 1}, 10, Physics2D::GetMask({"Floor"})).collider->gameObject(), above);
+    EXPECT_EQ(Physics2D::Raycast({0.2f, 0.1f}, {0, 1}, 10, Physics2D::GetMask({"Floor"})).collider->gameObject(),
+              above);
 
     Destroy(around);
     Destroy(above);

@@ -1,10 +1,9 @@
-#include "engine/platform/Input.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 
 using eng::EPointerPhase;

@@ -1,15 +1,17 @@
-#include "engine/platform/LocalDateTime.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/LocalDateTime.h"
 
 using eng::LocalDateTime;
 
 TEST(LocalDateTime, BinaryFormIsNegativeLocalKindAndRoundTrips) {
-  struct Case { LocalDateTime d; std::int64_t binary; };
+  struct Case {
+    LocalDateTime d;
+    std::int64_t binary;
+  };
   // 2024-01-01 00:00 UTC is 638396640000000000 ticks; the local kind sets bit 63.
   const Case cases[] = {
       {LocalDateTime::MinValue(), INT64_MIN},
@@ -62,8 +64,10 @@ TEST(LocalDateTime, CalendarFieldsFollowTheLocalZone) {
   EXPECT_EQ(d.Day(), 1);
   EXPECT_EQ(d.Hour(), 5);
   EXPECT_EQ(d.ToString(), "2025-01-01 05:05:06");
-  if (old) setenv("TZ", saved.c_str(), 1);
-  else unsetenv("TZ");
+  if (old)
+    setenv("TZ", saved.c_str(), 1);
+  else
+    unsetenv("TZ");
   tzset();
 }
 

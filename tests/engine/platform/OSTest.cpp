@@ -1,11 +1,10 @@
-#include "engine/platform/OS.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/platform/OS.h"
 
 using eng::OS;
 
@@ -34,7 +33,8 @@ class OSTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(OSTest, OpensWebAndStoreLinksAsOneArgument) {
-  for (const char* url : {"https://example.com/privacy?a=1&b=$(id);rm|`x`", "http://example.com", "market://details?id=com.example.stormfang", "HTTPS://EXAMPLE.COM"}) {
+  for (const char* url : {"https://example.com/privacy?a=1&b=$(id);rm|`x`", "http://example.com",
+                          "market://details?id=com.example.stormfang", "HTTPS://EXAMPLE.COM"}) {
     SCOPED_TRACE(url);
     spawned.clear();
     EXPECT_TRUE(OS::OpenURL(url));
@@ -45,8 +45,9 @@ TEST_F(OSTest, OpensWebAndStoreLinksAsOneArgument) {
 }
 
 TEST_F(OSTest, RefusesEverythingElseWithoutStartingAnything) {
-  for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "--help", "", "https:", "ftp://example.com",
-                          "https://example.com/a b", "https://example.com/\nrm", "mailto:a@example.com", "/usr/bin/xterm"}) {
+  for (const char* url :
+       {"file:///etc/passwd", "javascript:alert(1)", "--help", "", "https:", "ftp://example.com",
+        "https://example.com/a b", "https://example.com/\nrm", "mailto:a@example.com", "/usr/bin/xterm"}) {
     SCOPED_TRACE(url);
     errors.clear();
     EXPECT_FALSE(OS::OpenURL(url));
@@ -56,16 +57,21 @@ TEST_F(OSTest, RefusesEverythingElseWithoutStartingAnything) {
 }
 
 TEST(OSLanguage, LocaleTextsGiveTheirLanguageCode) {
-  struct Case { const char* locale; const char* code; };
-  const Case cases[] = {{"ko_KR.UTF-8", "ko"}, {"es_ES", "es"}, {"en", "en"}, {"pt-BR", "pt"}, {"de_DE@euro", "de"},
-                        {"FIL_PH", "fil"}, {"C", ""}, {"POSIX", ""}, {"C.UTF-8", ""}, {"", ""}, {"english", ""}};
+  struct Case {
+    const char* locale;
+    const char* code;
+  };
+  const Case cases[] = {{"ko_KR.UTF-8", "ko"}, {"es_ES", "es"},   {"en", "en"},   {"pt-BR", "pt"},
+                        {"de_DE@euro", "de"},  {"FIL_PH", "fil"}, {"C", ""},      {"POSIX", ""},
+                        {"C.UTF-8", ""},       {"", ""},          {"english", ""}};
   for (const Case& c : cases) EXPECT_EQ(OS::LanguageFromLocale(c.locale), c.code) << c.locale;
 }
 
 TEST(OSLanguage, EnvironmentVariablesAreReadInPriorityOrder) {
   const char* vars[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
   std::vector<std::optional<std::string>> saved;
-  for (const char* v : vars) saved.push_back(std::getenv(v) ? std::optional<std::string>(std::getenv(v)) : std::nullopt);
+  for (const char* v : vars)
+    saved.push_back(std::getenv(v) ? std::optional<std::string>(std::getenv(v)) : std::nullopt);
   auto set = [](const char* language, const char* all, const char* messages, const char* lang) {
     auto put = [](const char* name, const char* value) { value ? setenv(name, value, 1) : unsetenv(name); };
     put("LANGUAGE", language);

@@ -1,15 +1,18 @@
-#include "engine/platform/Screen.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/platform/Screen.h"
 
 using eng::PixelRect;
 using eng::Screen;
 using eng::Vec2;
 
 TEST(Screen, LetterboxKeepsNineBySixteenCentred) {
-  struct Case { int w, h; PixelRect expected; };
+  struct Case {
+    int w, h;
+    PixelRect expected;
+  };
   const Case cases[] = {
-      {540, 960, {0, 0, 540, 960}},      // exactly 9:16: no bars
+      {540, 960, {0, 0, 540, 960}},  // exactly 9:16: no bars
       {1080, 1920, {0, 0, 1080, 1920}},
       {1920, 1080, {656, 0, 608, 1080}},  // landscape: bars left and right
       {1000, 1000, {218, 0, 563, 1000}},  // square

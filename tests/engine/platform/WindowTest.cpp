@@ -1,11 +1,10 @@
-#include "engine/platform/Window.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
 
 using eng::Input;
 using eng::Screen;

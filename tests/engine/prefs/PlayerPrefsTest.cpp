@@ -1,5 +1,3 @@
-#include "engine/prefs/PlayerPrefs.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -16,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 
 namespace fs = std::filesystem;
 using eng::PlayerPrefs;
@@ -29,9 +28,7 @@ std::string ReadFile(const fs::path& p) {
   return ss.str();
 }
 
-void WriteFile(const fs::path& p, const std::string& bytes) {
-  std::ofstream(p, std::ios::binary) << bytes;
-}
+void WriteFile(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
 // What another reader of the file sees right now: key -> value as text.
 std::map<std::string, std::string> DiskValues(const fs::path& dir) {
@@ -168,7 +165,6 @@ struct BrokenCase {
 // gtest prints a parameter by its bytes unless told otherwise; name the case instead.
 void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 
-
 class PlayerPrefsBrokenTest : public PlayerPrefsTest, public testing::WithParamInterface<BrokenCase> {};
 
 TEST_P(PlayerPrefsBrokenTest, IsMovedAsideAndAFreshStoreWorks) {
@@ -216,7 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"DamagedPages",
                    [](const fs::path& f) -> std::optional<std::string> {
                      EXPECT_TRUE(PlayerPrefs::Open(f.parent_path()));
-                     for (int i = 0; i < 200; ++i) PlayerPrefs::SetString("k" + std::to_string(i), std::string(100, 'v'));
+                     for (int i = 0; i < 200; ++i)
+                       PlayerPrefs::SetString("k" + std::to_string(i), std::string(100, 'v'));
                      PlayerPrefs::Close();
                      std::string bytes = ReadFile(f);
                      EXPECT_GT(bytes.size(), 3 * 4096u);
@@ -280,12 +277,12 @@ TEST_F(PlayerPrefsTest, DefaultsAndTypesAreKeptApart) {
 
   struct Read {
     const char* key;
-    std::optional<int> i;  // expected GetInt(key, -7), nullopt = the default
-    std::optional<bool> b;  // expected GetBool(key, true)
+    std::optional<int> i;          // expected GetInt(key, -7), nullopt = the default
+    std::optional<bool> b;         // expected GetBool(key, true)
     std::optional<std::string> s;  // expected GetString(key, "def")
   };
-  for (const Read& r : {Read{"i", 0, {}, {}}, Read{"b", {}, false, {}}, Read{"s", {}, {}, "1"},
-                        Read{"missing", {}, {}, {}}}) {
+  for (const Read& r :
+       {Read{"i", 0, {}, {}}, Read{"b", {}, false, {}}, Read{"s", {}, {}, "1"}, Read{"missing", {}, {}, {}}}) {
     SCOPED_TRACE(r.key);
     EXPECT_EQ(PlayerPrefs::GetInt(r.key, -7), r.i.value_or(-7));
     EXPECT_EQ(PlayerPrefs::GetBool(r.key, true), r.b.value_or(true));
@@ -328,9 +325,8 @@ TEST_F(PlayerPrefsTest, DeleteKeyAndDeleteAllArePersisted) {
 TEST_F(PlayerPrefsTest, KeysAndValuesWithQuotesAndSqlRoundTrip) {
   using namespace std::string_literals;
   const std::vector<std::string> keys = {
-      "it's",         "\"quoted\"",    "'); DROP TABLE prefs; --", "x' OR '1'='1",
-      "?1 :name @a $b", "%s%n\\",      "a",                        "a\0b"s,
-      "",             "\xED\x82\xA4"};
+      "it's", "\"quoted\"",  "'); DROP TABLE prefs; --", "x' OR '1'='1", "?1 :name @a $b", "%s%n\\", "a", "a\0b"s,
+      "",     "\xED\x82\xA4"};
   ASSERT_TRUE(PlayerPrefs::Open(dir));
   for (const std::string& k : keys) PlayerPrefs::SetString(k, "v:" + k + "'; DELETE FROM prefs; --");
   PlayerPrefs::SetInt("'); DROP TABLE prefs; --#n", 3);
@@ -358,12 +354,21 @@ TEST(PlayerPrefsDataDir, FollowsXdgDataHomeElseHome) {
                                DataDirCase{"", "/home/p", "/home/p/.local/share/stormfang"},
                                DataDirCase{"relative/dir", "/home/p", "/home/p/.local/share/stormfang"}}) {
     SCOPED_TRACE(c.xdg ? c.xdg : "(unset)");
-    if (c.xdg) setenv("XDG_DATA_HOME", c.xdg, 1); else unsetenv("XDG_DATA_HOME");
+    if (c.xdg)
+      setenv("XDG_DATA_HOME", c.xdg, 1);
+    else
+      unsetenv("XDG_DATA_HOME");
     setenv("HOME", c.home, 1);
     EXPECT_EQ(PlayerPrefs::DefaultDataDir(), fs::path(c.expected));
   }
-  if (xdg0) setenv("XDG_DATA_HOME", xdg0->c_str(), 1); else unsetenv("XDG_DATA_HOME");
-  if (home0) setenv("HOME", home0->c_str(), 1); else unsetenv("HOME");
+  if (xdg0)
+    setenv("XDG_DATA_HOME", xdg0->c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
+  if (home0)
+    setenv("HOME", home0->c_str(), 1);
+  else
+    unsetenv("HOME");
 }
 
 TEST(PlayerPrefsTemporary, OpensAnEmptyStoreAndRemovesItsFolderOnClose) {

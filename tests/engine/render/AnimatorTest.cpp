@@ -1,6 +1,7 @@
 // The animator: normalised time, poses, transitions on parameters and exit times, cross-fades,
 // events at their times, JSON content and the clocks it runs on.
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Time.h"
@@ -109,7 +110,9 @@ TEST_F(Animation, AnyStateTransitionsAndBools) {
 TEST_F(Animation, EventsFireInTheFrameTheirTimeIsReached) {
   anim->Play("Attack");
   std::vector<std::pair<int, std::string>> log;
-  anim->eventHandler = [&](std::string_view f) { log.push_back({static_cast<int>(Time::FrameCount()), std::string(f)}); };
+  anim->eventHandler = [&](std::string_view f) {
+    log.push_back({static_cast<int>(Time::FrameCount()), std::string(f)});
+  };
   const long long start = Time::FrameCount();
   Step(12);
   ASSERT_EQ(log.size(), 2u);
@@ -153,10 +156,10 @@ TEST_F(Animation, PlayLeavesARunningStateAloneUnlessGivenATime) {
 }
 
 TEST_F(Animation, CrossFadeBlendsThePoseAndReportsBothStates) {
-  Step(10);  // Idle at 0.5: arm x 0.5
+  Step(10);                       // Idle at 0.5: arm x 0.5
   anim->SetBool("isJump", true);  // keeps Jump once entered (no transitions run during the fade)
   anim->CrossFade("Jump", 0.2f);
-  Step(2);   // half way through the fade
+  Step(2);  // half way through the fade
   EXPECT_TRUE(anim->IsInTransition(0));
   EXPECT_TRUE(anim->GetCurrentStateInfo(0).IsName("Idle")) << "the state being left";
   EXPECT_TRUE(anim->GetNextStateInfo(0).IsName("Jump"));
@@ -265,10 +268,12 @@ TEST_F(Animation, BrokenJsonNamesTheProblem) {
   };
   const Case cases[] = {
       {R"({"states":[{"name":"A","clip":"Missing"}]})", "Missing"},
-      {R"({"clips":[{"name":"C","tracks":[{"property":"size","keys":[[0,1]]}]}],"states":[{"name":"A","clip":"C"}]})", "size"},
+      {R"({"clips":[{"name":"C","tracks":[{"property":"size","keys":[[0,1]]}]}],"states":[{"name":"A","clip":"C"}]})",
+       "size"},
       {R"({"states":[{"name":"A"}],"transitions":[{"from":"A","to":"B"}]})", "'B'"},
       {R"({"states":[{"name":"A"}],"transitions":[{"from":"A","to":"A","conditions":[["Nope","if"]]}]})", "Nope"},
-      {R"({"parameters":{"P":"bool"},"states":[{"name":"A"}],"transitions":[{"to":"A","conditions":[["P","sometimes"]]}]})", "sometimes"},
+      {R"({"parameters":{"P":"bool"},"states":[{"name":"A"}],"transitions":[{"to":"A","conditions":[["P","sometimes"]]}]})",
+       "sometimes"},
       {R"({"states":[]})", "states"},
   };
   for (const Case& c : cases) {

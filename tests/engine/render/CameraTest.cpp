@@ -51,12 +51,12 @@ TEST_F(CameraConversions, MapsTheViewEdgesAndRoundTrips) {
 
 TEST_F(CameraConversions, ScreenPointsIgnoreTheLetterboxBars) {
   struct Case {
-    int w, h;         // drawable = window size
+    int w, h;  // drawable = window size
     float viewW, viewH;
     float windowX, windowY;  // a window point (y down) at the view's top-right corner
   };
   const Case cases[] = {
-      {1080, 960, 540, 960, 810, 0},   // wide window: bars left and right
+      {1080, 960, 540, 960, 810, 0},    // wide window: bars left and right
       {540, 1200, 540, 960, 540, 120},  // tall window: bars above and below
   };
   for (const Case& c : cases) {

@@ -31,7 +31,7 @@ TEST_F(Particles, ABurstLivesForItsLifetime) {
   EXPECT_FALSE(ps->isPlaying()) << "Emit works without playing";
   Frames(29);  // 0.483 s
   EXPECT_EQ(ps->particleCount(), 22);
-  Frames(2);   // past 0.5 s
+  Frames(2);  // past 0.5 s
   EXPECT_EQ(ps->particleCount(), 0);
 }
 

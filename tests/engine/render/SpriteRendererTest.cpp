@@ -164,8 +164,8 @@ TEST_F(SpriteRendering, FollowsRotationAndScaleOfTheTransform) {
 
 TEST_F(SpriteRendering, CullsToTheViewAndSkipsInvisibleRenderers) {
   const Sprite* red = Solid("t_red", 100, 100, Color(1, 0, 0));
-  auto* inView = MakeSprite("in", red, {4.4f, 0, 0});     // overlaps the right edge (4.5)
-  auto* outside = MakeSprite("out", red, {5.6f, 0, 0});   // entirely right of it
+  auto* inView = MakeSprite("in", red, {4.4f, 0, 0});    // overlaps the right edge (4.5)
+  auto* outside = MakeSprite("out", red, {5.6f, 0, 0});  // entirely right of it
   auto* hidden = MakeSprite("hidden", red);
   hidden->gameObject()->SetActive(false);
   auto* disabled = MakeSprite("disabled", red);

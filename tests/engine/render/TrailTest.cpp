@@ -13,8 +13,8 @@ class Afterimages : public RenderTest {
   void SetUp() override {
     RenderTest::SetUp();
     hero = GameObject::Create("Hero");
-    body = GameObject::Create("Body", hero->transform())->AddComponent<SpriteRenderer>(
-        Solid("t_red", 100, 100, Color(1, 0, 0)));
+    body = GameObject::Create("Body", hero->transform())
+               ->AddComponent<SpriteRenderer>(Solid("t_red", 100, 100, Color(1, 0, 0)));
     body->SetSortingOrder(5);
     trail = hero->AddComponent<Trail>();
     trail->color = {0, 1, 1, 1};
@@ -61,7 +61,7 @@ TEST_F(Afterimages, StandingStillTakesNoCopiesAndSwitchingOffFadesThemOut) {
 
 TEST_F(Afterimages, CopiesAreCyanSilhouettesBehindTheirSource) {
   trail->SetOn(true);
-  Run(1, 0);   // a copy at x 0
+  Run(1, 0);  // a copy at x 0
   hero->transform()->SetPosition({2, 0, 0});
   RenderFrame();
   // The copy left at x 0 is drawn in the trail's colour; the hero itself is red at x 2.

@@ -20,13 +20,30 @@ class Sequences : public EngineTest {
 };
 
 Sequence AfterSeconds(double s, bool realtime, int* done) {
-  if (realtime) co_await wait::Realtime(s);
-  else co_await wait::Seconds(s);
+  if (realtime)
+    co_await wait::Realtime(s);
+  else
+    co_await wait::Seconds(s);
   ++*done;
 }
-Sequence EveryFrame(int* n) { for (;;) { co_await wait::Frame(); ++*n; } }
-Sequence EveryFixedStep(int* n) { for (;;) { co_await wait::FixedStep(); ++*n; } }
-Sequence EveryEndOfFrame(int* n) { for (;;) { co_await wait::EndOfFrame(); ++*n; } }
+Sequence EveryFrame(int* n) {
+  for (;;) {
+    co_await wait::Frame();
+    ++*n;
+  }
+}
+Sequence EveryFixedStep(int* n) {
+  for (;;) {
+    co_await wait::FixedStep();
+    ++*n;
+  }
+}
+Sequence EveryEndOfFrame(int* n) {
+  for (;;) {
+    co_await wait::EndOfFrame();
+    ++*n;
+  }
+}
 Sequence Tagged(Journal* log, std::string tag) {
   for (int i = 0;; ++i) {
     log->push_back(tag + std::to_string(i));
@@ -38,7 +55,8 @@ TEST_F(Sequences, ScaledWaitsFreezeAtTimeScaleZeroRealtimeWaitsDoNot) {
   int scaled = 0, real = 0, invoked = 0;
   host->StartSequence(AfterSeconds(0.5, false, &scaled));
   host->StartSequence(AfterSeconds(0.5, true, &real));
-  host->Invoke("later", [&] { ++invoked; }, 0.5f);
+  host->Invoke(
+      "later", [&] { ++invoked; }, 0.5f);
   Time::SetTimeScale(0);
   Frames(60);
   EXPECT_EQ(scaled, 0);
@@ -172,7 +190,9 @@ Sequence Throws() {
 
 TEST_F(Sequences, ExceptionsEndTheSequenceWithAnErrorLine) {
   Journal errors;
-  auto tok = Log::OnLine().Subscribe([&](ELogLevel l, const std::string& t) { if (l == ELogLevel::Error) errors.push_back(t); });
+  auto tok = Log::OnLine().Subscribe([&](ELogLevel l, const std::string& t) {
+    if (l == ELogLevel::Error) errors.push_back(t);
+  });
   auto h = host->StartSequence("bad", Throws());
   Frames(2);
   Log::OnLine().Unsubscribe(tok);
@@ -185,11 +205,14 @@ TEST_F(Sequences, InactiveOwnersCannotStartAndDestroyedOwnersCancelInvokes) {
   int n = 0;
   host->gameObject()->SetActive(false);
   EXPECT_FALSE(host->StartSequence(AfterSeconds(0, false, &n)));
-  host->Invoke("x", [&] { ++n; }, 0.1f);  // delayed calls survive deactivation...
+  host->Invoke(
+      "x", [&] { ++n; }, 0.1f);  // delayed calls survive deactivation...
   Frames(10);
   EXPECT_EQ(n, 1);
-  host->Invoke("x", [&] { ++n; }, 0.1f);
-  host->Invoke("x", [&] { ++n; }, 0.1f);
+  host->Invoke(
+      "x", [&] { ++n; }, 0.1f);
+  host->Invoke(
+      "x", [&] { ++n; }, 0.1f);
   EXPECT_TRUE(host->IsInvoking("x"));
   Destroy(host->gameObject());  // ...but not destruction
   Frames(10);
@@ -199,12 +222,15 @@ TEST_F(Sequences, InactiveOwnersCannotStartAndDestroyedOwnersCancelInvokes) {
 TEST_F(Sequences, CancelInvokeLeavesOtherSequencesRunning) {
   int ticks = 0, calls = 0;
   host->StartSequence("loop", EveryFrame(&ticks));
-  host->Invoke("a", [&] { ++calls; }, 0.05f);
-  host->Invoke("b", [&] { ++calls; }, 0.05f);
+  host->Invoke(
+      "a", [&] { ++calls; }, 0.05f);
+  host->Invoke(
+      "b", [&] { ++calls; }, 0.05f);
   host->CancelInvoke("a");
   Frames(5);
   EXPECT_EQ(calls, 1);
-  host->Invoke("c", [&] { ++calls; }, 0.05f);
+  host->Invoke(
+      "c", [&] { ++calls; }, 0.05f);
   host->CancelInvoke();
   Frames(5);
   EXPECT_EQ(calls, 1);

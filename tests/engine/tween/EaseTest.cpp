@@ -11,11 +11,11 @@ namespace eng::test {
 namespace {
 
 constexpr EEase kAll[] = {
-    EEase::Linear,    EEase::InSine,     EEase::OutSine,     EEase::InOutSine,  EEase::InQuad,     EEase::OutQuad,
-    EEase::InOutQuad, EEase::InCubic,    EEase::OutCubic,    EEase::InOutCubic, EEase::InQuart,    EEase::OutQuart,
-    EEase::InOutQuart, EEase::InQuint,   EEase::OutQuint,    EEase::InOutQuint, EEase::InExpo,     EEase::OutExpo,
-    EEase::InOutExpo, EEase::InCirc,     EEase::OutCirc,     EEase::InOutCirc,  EEase::InBack,     EEase::OutBack,
-    EEase::InOutBack, EEase::InElastic,  EEase::OutElastic,  EEase::InOutElastic, EEase::InBounce, EEase::OutBounce,
+    EEase::Linear,     EEase::InSine,    EEase::OutSine,    EEase::InOutSine,    EEase::InQuad,   EEase::OutQuad,
+    EEase::InOutQuad,  EEase::InCubic,   EEase::OutCubic,   EEase::InOutCubic,   EEase::InQuart,  EEase::OutQuart,
+    EEase::InOutQuart, EEase::InQuint,   EEase::OutQuint,   EEase::InOutQuint,   EEase::InExpo,   EEase::OutExpo,
+    EEase::InOutExpo,  EEase::InCirc,    EEase::OutCirc,    EEase::InOutCirc,    EEase::InBack,   EEase::OutBack,
+    EEase::InOutBack,  EEase::InElastic, EEase::OutElastic, EEase::InOutElastic, EEase::InBounce, EEase::OutBounce,
     EEase::InOutBounce};
 
 TEST(Ease, EveryCurveStartsAtZeroEndsAtOneAndClampsItsInput) {
@@ -29,24 +29,43 @@ TEST(Ease, EveryCurveStartsAtZeroEndsAtOneAndClampsItsInput) {
 }
 
 TEST(Ease, KnownValues) {
-  struct Case { EEase ease; float t; float expected; };
+  struct Case {
+    EEase ease;
+    float t;
+    float expected;
+  };
   const float s = 1.70158f;
   const Case cases[] = {
       {EEase::Linear, 0.3f, 0.3f},
-      {EEase::InQuad, 0.5f, 0.25f},          {EEase::OutQuad, 0.5f, 0.75f},
-      {EEase::InOutQuad, 0.25f, 0.125f},     {EEase::InOutQuad, 0.75f, 0.875f},
-      {EEase::InCubic, 0.5f, 0.125f},        {EEase::OutCubic, 0.5f, 0.875f},   {EEase::InOutCubic, 0.25f, 0.0625f},
-      {EEase::InQuart, 0.5f, 0.0625f},       {EEase::OutQuart, 0.5f, 0.9375f},
-      {EEase::InQuint, 0.5f, 0.03125f},      {EEase::OutQuint, 0.5f, 0.96875f}, {EEase::InOutQuint, 0.5f, 0.5f},
-      {EEase::InSine, 0.5f, 1 - std::sqrt(0.5f)}, {EEase::OutSine, 0.5f, std::sqrt(0.5f)}, {EEase::InOutSine, 0.5f, 0.5f},
-      {EEase::InExpo, 0.5f, 0.03125f},       {EEase::OutExpo, 0.5f, 0.96875f},  {EEase::InOutExpo, 0.25f, 0.015625f},
-      {EEase::InCirc, 0.5f, 1 - std::sqrt(0.75f)}, {EEase::OutCirc, 0.5f, std::sqrt(0.75f)},
+      {EEase::InQuad, 0.5f, 0.25f},
+      {EEase::OutQuad, 0.5f, 0.75f},
+      {EEase::InOutQuad, 0.25f, 0.125f},
+      {EEase::InOutQuad, 0.75f, 0.875f},
+      {EEase::InCubic, 0.5f, 0.125f},
+      {EEase::OutCubic, 0.5f, 0.875f},
+      {EEase::InOutCubic, 0.25f, 0.0625f},
+      {EEase::InQuart, 0.5f, 0.0625f},
+      {EEase::OutQuart, 0.5f, 0.9375f},
+      {EEase::InQuint, 0.5f, 0.03125f},
+      {EEase::OutQuint, 0.5f, 0.96875f},
+      {EEase::InOutQuint, 0.5f, 0.5f},
+      {EEase::InSine, 0.5f, 1 - std::sqrt(0.5f)},
+      {EEase::OutSine, 0.5f, std::sqrt(0.5f)},
+      {EEase::InOutSine, 0.5f, 0.5f},
+      {EEase::InExpo, 0.5f, 0.03125f},
+      {EEase::OutExpo, 0.5f, 0.96875f},
+      {EEase::InOutExpo, 0.25f, 0.015625f},
+      {EEase::InCirc, 0.5f, 1 - std::sqrt(0.75f)},
+      {EEase::OutCirc, 0.5f, std::sqrt(0.75f)},
       {EEase::InBack, 0.5f, (s + 1) * 0.125f - s * 0.25f},
       {EEase::OutBack, 0.5f, 1 - (s + 1) * 0.125f + s * 0.25f},
       {EEase::InOutBack, 0.5f, 0.5f},
-      {EEase::OutElastic, 0.5f, 1.015625f},  {EEase::InElastic, 0.5f, -0.015625f},
-      {EEase::OutBounce, 1 / 2.75f, 1.f},    {EEase::OutBounce, 0.5f, 0.765625f},
-      {EEase::InBounce, 0.5f, 0.234375f},    {EEase::InOutBounce, 0.5f, 0.5f},
+      {EEase::OutElastic, 0.5f, 1.015625f},
+      {EEase::InElastic, 0.5f, -0.015625f},
+      {EEase::OutBounce, 1 / 2.75f, 1.f},
+      {EEase::OutBounce, 0.5f, 0.765625f},
+      {EEase::InBounce, 0.5f, 0.234375f},
+      {EEase::InOutBounce, 0.5f, 0.5f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(Ease::Name(c.ease)) + " at " + std::to_string(c.t));

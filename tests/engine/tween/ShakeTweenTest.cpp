@@ -54,8 +54,7 @@ TEST_F(Shakes, ConsecutiveLegsHeadRoughlyOppositeWaysWithoutRandomness) {
   const auto path = RecordPositionShake(3, 0);
   // With no randomness each leg turns exactly 180°, so the path swings on one line through the start.
   for (std::size_t i = 0; i < path.size(); ++i)
-    for (std::size_t j = 0; j < path.size(); ++j)
-      EXPECT_NEAR(path[i].x * path[j].y - path[i].y * path[j].x, 0, 1e-4);
+    for (std::size_t j = 0; j < path.size(); ++j) EXPECT_NEAR(path[i].x * path[j].y - path[i].y * path[j].x, 0, 1e-4);
 }
 
 TEST_F(Shakes, RotationShakeOnUnscaledTimeRunsAtTimeScaleZeroAndEndsOnTheStartAngle) {

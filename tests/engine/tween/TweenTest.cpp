@@ -55,7 +55,12 @@ TEST_F(Tweening, DelayHoldsTheStartAndTheStartValueIsReadWhenTheDelayEnds) {
 }
 
 TEST_F(Tweening, LoopTypes) {
-  struct Case { ELoopType type; int loops; float at36Frames; float final; };
+  struct Case {
+    ELoopType type;
+    int loops;
+    float at36Frames;
+    float final;
+  };
   const Case cases[] = {
       {ELoopType::Restart, 3, 0.2f, 1.f},
       {ELoopType::Yoyo, 2, 0.8f, 0.f},
@@ -196,7 +201,8 @@ TEST_F(Tweening, PausedTweensHoldAndElapsedCountsOnlyPlayedTime) {
 TEST_F(Tweening, DelayedCallsRunOnTheirClockAndCanBeCancelled) {
   int scaled = 0, real = 0, cancelled = 0;
   Tweens::DelayedCall(0.5f, [&] { ++scaled; });
-  Tweens::DelayedCall(0.5f, [&] { ++real; }, true);
+  Tweens::DelayedCall(
+      0.5f, [&] { ++real; }, true);
   TweenRef c = Tweens::DelayedCall(0.2f, [&] { ++cancelled; });
   c.Kill();
   Time::SetTimeScale(0);
@@ -212,7 +218,10 @@ TEST_F(Tweening, DelayedCallsRunOnTheirClockAndCanBeCancelled) {
 }
 
 TEST_F(Tweening, GenericToAnimatesAnyValueAndItsTargetBoundsItsLife) {
-  struct Panel : Behaviour { Color tint{1, 1, 1, 1}; float fill = 0; };
+  struct Panel : Behaviour {
+    Color tint{1, 1, 1, 1};
+    float fill = 0;
+  };
   Panel* p = a->gameObject()->AddComponent<Panel>();
   Tweens::To([p] { return p->tint; }, [p](Color c) { p->tint = c; }, Color{1, 0, 0, 0}, 0.5f)
       .SetEase(EEase::Linear)

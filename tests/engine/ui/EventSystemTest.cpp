@@ -205,7 +205,7 @@ TEST_F(EventSystemTest, MasksAndRaycastFlagsLimitWhatCanBeHit) {
   RectTransform* view = Box("view", {100, 100, 200, 200});
   view->gameObject()->AddComponent<RectMask2D>();
   Recorder* inside = Target("row", {0, 150, 200, 200}, view);  // half of it sticks out above the view
-  Tap(0, {150, 380});  // on the row, outside the mask
+  Tap(0, {150, 380});                                          // on the row, outside the mask
   EXPECT_TRUE(inside->events.empty());
   Tap(0, {150, 280});
   EXPECT_EQ(inside->events.size(), 3u);

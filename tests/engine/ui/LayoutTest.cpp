@@ -83,8 +83,7 @@ TEST_F(LayoutTest, VerticalListWithFitterGrowsItsContentDownwards) {
   list->spacing = 5;
   list->childControlWidth = true;
   list->childForceExpandWidth = true;
-  content->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit =
-      ContentSizeFitter::EFitMode::PreferredSize;
+  content->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::EFitMode::PreferredSize;
   const auto rows = Children(content, 3, {50, 80});
   rows[1]->SetSizeDelta({50, 40});
   auto* skip = RectTransform::Create("overlay", content);

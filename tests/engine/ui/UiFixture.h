@@ -18,10 +18,7 @@
 namespace eng::test {
 
 // Writes every pointer event it receives as "down1", "up1", "click1", "enter1", … (1 = pointer id).
-class Recorder : public Behaviour,
-                 public IPointerDownHandler,
-                 public IPointerUpHandler,
-                 public IPointerClickHandler {
+class Recorder : public Behaviour, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
  public:
   std::vector<std::string> events;
   void OnPointerDown(PointerEventData& e) override { events.push_back("down" + std::to_string(e.pointerId)); }

@@ -1,8 +1,6 @@
 // Every sound the game plays by name exists among the generated assets and decodes.
 #include <gtest/gtest.h>
 
-#include "tests/support/SoundNames.h"
-
 #include <filesystem>
 #include <set>
 #include <string>
@@ -13,12 +11,12 @@
 #include "engine/audio/Resources.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/BGMManager.h"
+#include "tests/support/SoundNames.h"
 
 namespace {
 
 using sound_names::kEffects;
 using sound_names::kTracks;
-
 
 TEST(SoundAssets, ThePlayersKnowExactlyTheNamesTheGamePlays) {
   std::set<std::string_view> known;

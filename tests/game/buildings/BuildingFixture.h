@@ -26,10 +26,10 @@
 #include "game/buildings/BuildingTemplates.h"
 #include "game/buildings/Floor.h"
 #include "game/buildings/FloorBreakEffect.h"
-#include "game/save/PlayerInfo.h"
 #include "game/play/Character.h"
 #include "game/play/GameManager.h"
 #include "game/play/PlayerController.h"
+#include "game/save/PlayerInfo.h"
 #include "game/ui/play/UIGameManager.h"
 
 namespace buildings_test {

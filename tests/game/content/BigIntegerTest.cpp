@@ -1,11 +1,11 @@
-#include "game/content/BigInteger.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
 #include <string>
+
+#include "game/content/BigInteger.h"
 
 namespace {
 
@@ -85,10 +85,22 @@ TEST(BigInteger, ArithmeticMatchesKnownResults) {
     const BigInteger b = BigInteger::Parse(c.b);
     BigInteger viaOperator, viaCompound = a;
     switch (c.op) {
-      case '+': viaOperator = a + b; viaCompound += b; break;
-      case '-': viaOperator = a - b; viaCompound -= b; break;
-      case '*': viaOperator = a * b; viaCompound *= b; break;
-      case '/': viaOperator = a / b; viaCompound /= b; break;
+      case '+':
+        viaOperator = a + b;
+        viaCompound += b;
+        break;
+      case '-':
+        viaOperator = a - b;
+        viaCompound -= b;
+        break;
+      case '*':
+        viaOperator = a * b;
+        viaCompound *= b;
+        break;
+      case '/':
+        viaOperator = a / b;
+        viaCompound /= b;
+        break;
     }
     EXPECT_EQ(viaOperator.ToString(), c.result) << c.a << ' ' << c.op << ' ' << c.b;
     EXPECT_EQ(viaCompound, viaOperator) << c.a << ' ' << c.op << "= " << c.b;
@@ -102,7 +114,8 @@ TEST(BigInteger, DivisionTruncatesTowardZero) {
   const Case cases[] = {
       {7, 2, 3}, {-7, 2, -3}, {7, -2, -3}, {-7, -2, 3}, {1, 3, 0}, {-1, 3, 0}, {-6, 3, -2}, {0, -5, 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(BigInteger(c.a) / BigInteger(c.b), BigInteger(c.quotient)) << c.a << " / " << c.b;
+  for (const Case& c : cases)
+    EXPECT_EQ(BigInteger(c.a) / BigInteger(c.b), BigInteger(c.quotient)) << c.a << " / " << c.b;
   // Percentages are applied as truncate(ratio * 100) * value / 100.
   EXPECT_EQ(BigInteger(80) * Pow2(59) / 100, BigInteger::Parse("461168601842738790"));
 }
@@ -153,8 +166,8 @@ TEST(BigInteger, IntValueIsTheLowWordAsSignedInt32) {
 
 TEST(BigInteger, ComparisonsOrderBySignedValue) {
   // Each value is smaller than the next.
-  const BigInteger ascending[] = {-MaxValue(), -Pow2(100), -Pow2(64), -5, 0, 5, Pow2(63) - 1, Pow2(64), Pow2(100),
-                                  Pow2(100) + 1, MaxValue()};
+  const BigInteger ascending[] = {-MaxValue(), -Pow2(100), -Pow2(64),     -5,        0, 5, Pow2(63) - 1,
+                                  Pow2(64),    Pow2(100),  Pow2(100) + 1, MaxValue()};
   const std::size_t n = std::size(ascending);
   for (std::size_t i = 0; i < n; ++i) {
     for (std::size_t j = 0; j < n; ++j) {
@@ -190,10 +203,21 @@ TEST(BigInteger, ParseReadsPlainDecimalOnly) {
     const char* value;  // nullptr: rejected
   };
   const Case cases[] = {
-      {"0", "0"},           {"-0", "0"},     {"+17", "17"},   {"007", "7"},  // never octal
+      {"0", "0"},
+      {"-0", "0"},
+      {"+17", "17"},
+      {"007", "7"},  // never octal
       {"-123456789012345678901234567890", "-123456789012345678901234567890"},
-      {"", nullptr},        {"-", nullptr},  {"+", nullptr},  {" 12", nullptr}, {"12 ", nullptr},
-      {"1,234", nullptr},   {"0x10", nullptr}, {"--1", nullptr}, {"1e5", nullptr}, {"12a", nullptr},
+      {"", nullptr},
+      {"-", nullptr},
+      {"+", nullptr},
+      {" 12", nullptr},
+      {"12 ", nullptr},
+      {"1,234", nullptr},
+      {"0x10", nullptr},
+      {"--1", nullptr},
+      {"1e5", nullptr},
+      {"12a", nullptr},
   };
   for (const Case& c : cases) {
     const auto parsed = BigInteger::TryParse(c.text);

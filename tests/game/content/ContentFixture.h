@@ -3,12 +3,11 @@
 // Tests change one thing in it and load it.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "game/content/Enums.h"
@@ -33,8 +32,9 @@ struct Content {
 };
 
 inline json Word(const std::string& id) {
-  return {{"id", id}, {"str", json::array({{{"lang", "English"}, {"str", "text of " + id}},
-                                           {{"lang", "Korean"}, {"str", "한국어 " + id}}})}};
+  return {{"id", id},
+          {"str", json::array({{{"lang", "English"}, {"str", "text of " + id}},
+                               {{"lang", "Korean"}, {"str", "한국어 " + id}}})}};
 }
 
 // 17 weapons (ranks 01..04 are classes C..S, STORMFANG NOBLE; families fire the four skills), four
@@ -71,20 +71,21 @@ inline Content MinimalContent() {
     words.push_back(Word(slot + "_" + key));
     return row;
   };
-  const auto clothesParts = {"body", "neck", "left_arm", "left_elbow", "left_hand",
-                             "right_arm", "right_elbow", "right_hand"};
+  const auto clothesParts = {"body",      "neck",      "left_arm",    "left_elbow",
+                             "left_hand", "right_arm", "right_elbow", "right_hand"};
   const auto pantsParts = {"butt", "left_foot", "left_leg2", "left_leg1", "right_foot", "right_leg2", "right_leg1"};
   json hatNone = costume("hat", "NONE", "GOLD", 0, {});
   hatNone["hat"] = "";  // no hat: the hat renderer is hidden
   c.files["costumes.json"] = {
       {"head", {costume("head", "Normal", "GOLD", 0, {"head"}), costume("head", "Purple", "DIAMOND", 50, {"head"})}},
-      {"clothes", {costume("clothes", "Normal", "GOLD", 0, clothesParts),
-                   costume("clothes", "SUIT", "GOLD", 2000, clothesParts)}},
-      {"pants", {costume("pants", "Normal", "GOLD", 0, pantsParts),
-                 costume("pants", "PUNK", "ADVERTISEMENT", 3, pantsParts)}},
+      {"clothes",
+       {costume("clothes", "Normal", "GOLD", 0, clothesParts), costume("clothes", "SUIT", "GOLD", 2000, clothesParts)}},
+      {"pants",
+       {costume("pants", "Normal", "GOLD", 0, pantsParts), costume("pants", "PUNK", "ADVERTISEMENT", 3, pantsParts)}},
       {"hat", {hatNone, costume("hat", "STRAW", "GOLD", 3000, {"hat"})}},
-      {"shield", {costume("shield", "DEFAULT", "GOLD", 0, {"shield"}),
-                  costume("shield", "WOOD", "ADVERTISEMENT", 2, {"shield"})}},
+      {"shield",
+       {costume("shield", "DEFAULT", "GOLD", 0, {"shield"}),
+        costume("shield", "WOOD", "ADVERTISEMENT", 2, {"shield"})}},
   };
 
   json pets = json::array();
@@ -122,7 +123,8 @@ inline Content MinimalContent() {
   for (std::string_view key : GameDictionary::kGameKeys) words.push_back(Word(std::string(key)));
   c.files["dictionary.json"] = {
       {"defaultLanguage", "English"},
-      {"fonts", {{{"lang", "English"}, {"font", "DejaVuSans-Bold"}}, {{"lang", "Korean"}, {"font", "NanumGothicBold"}}}},
+      {"fonts",
+       {{{"lang", "English"}, {"font", "DejaVuSans-Bold"}}, {{"lang", "Korean"}, {"font", "NanumGothicBold"}}}},
       {"words", words}};
   return c;
 }

@@ -2,10 +2,9 @@
 // the art generator draws, and every text exists in every language.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "game/content/GameTables.h"
@@ -120,9 +119,8 @@ std::set<std::string, std::less<>> ContractSprites() {
 
 TEST(RealContent, PicturesFollowTheArtNamingContract) {
   const auto contract = ContractSprites();
-  const auto problems = Tables().ValidateSprites([&](std::string_view name) {
-    return contract.contains(name) || name.starts_with("icon/");
-  });
+  const auto problems = Tables().ValidateSprites(
+      [&](std::string_view name) { return contract.contains(name) || name.starts_with("icon/"); });
   EXPECT_TRUE(problems.empty()) << problems.front();
   for (const auto& [id, info] : Tables().storeInfos) EXPECT_TRUE(info.iconSprite.starts_with("icon/")) << id;
   for (const PetData& p : Tables().petDataList) EXPECT_EQ(p.petPrefabs, "pet/" + std::string(ToString(p.key)));

@@ -1,5 +1,3 @@
-#include "game/content/myColor.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/content/myColor.h"
 
 namespace {
 
@@ -55,12 +54,9 @@ TEST(myColor, TierColors) {
     eng::Color color;
   };
   const Case cases[] = {
-      {EObjectClass::C, {0.756f, 0.756f, 0.756f, 1}},
-      {EObjectClass::B, {0.388f, 0.521f, 0.388f, 1}},
-      {EObjectClass::A, {0.596f, 0.56f, 0.415f, 1}},
-      {EObjectClass::S, {0.611f, 0.38f, 0.38f, 1}},
-      {EObjectClass::NOBLE, eng::Color::White()},
-      {static_cast<EObjectClass>(5), eng::Color::White()},
+      {EObjectClass::C, {0.756f, 0.756f, 0.756f, 1}},       {EObjectClass::B, {0.388f, 0.521f, 0.388f, 1}},
+      {EObjectClass::A, {0.596f, 0.56f, 0.415f, 1}},        {EObjectClass::S, {0.611f, 0.38f, 0.38f, 1}},
+      {EObjectClass::NOBLE, eng::Color::White()},           {static_cast<EObjectClass>(5), eng::Color::White()},
       {static_cast<EObjectClass>(-1), eng::Color::White()},
   };
   for (const Case& c : cases)

@@ -9,10 +9,10 @@
 #include "engine/ui/Text.h"
 #include "game/content/ContentError.h"
 #include "game/content/DataManager.h"
-#include "game/save/InventoryManager.h"
 #include "game/play/EffectPreview.h"
 #include "game/play/GameManagerd.h"
 #include "game/play/HeroRig.h"
+#include "game/save/InventoryManager.h"
 #include "tests/game/play/PlayFixture.h"
 
 namespace play_test {

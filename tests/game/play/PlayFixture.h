@@ -24,7 +24,6 @@
 #include "game/buildings/Building.h"
 #include "game/buildings/BuildingTemplates.h"
 #include "game/buildings/Floor.h"
-#include "game/save/PlayerInfo.h"
 #include "game/play/CameraFollow.h"
 #include "game/play/Character.h"
 #include "game/play/GameManager.h"
@@ -32,6 +31,7 @@
 #include "game/play/PlayTemplates.h"
 #include "game/play/PlayerController.h"
 #include "game/play/WeaponBase.h"
+#include "game/save/PlayerInfo.h"
 #include "game/ui/play/UIGameManager.h"
 
 namespace play_test {

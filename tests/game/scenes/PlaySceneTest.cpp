@@ -1,8 +1,8 @@
 // Whole play scenes, built as the program builds them and driven through the named controls of the
 // play screen (the path a finger takes through the event system), headless with a fixed dt and seed.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
 
@@ -17,9 +17,9 @@
 #include "game/buildings/Building.h"
 #include "game/buildings/BuildingManager.h"
 #include "game/buildings/Floor.h"
-#include "game/save/PlayerInfo.h"
 #include "game/play/GameManager.h"
 #include "game/play/PlayerController.h"
+#include "game/save/PlayerInfo.h"
 #include "game/scenes/GameOptions.h"
 #include "game/scenes/GameScenes.h"
 #include "game/ui/play/UIGameManager.h"

@@ -1,7 +1,6 @@
 // Start-up of the real program: broken content stops it with exit code 2 and one line.
-#include <nlohmann/json.hpp>
-
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
 #include "tests/support/ProgramTest.h"
 
