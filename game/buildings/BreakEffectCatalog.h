@@ -1,17 +1,18 @@
 #pragma once
-// The break-effect family by class name, so content can name the member a floor carries.
-#include <span>
+// The break-effect family's code classes by name, and the one door that puts a member on a floor:
+// the member's content entry (ThemeContent) names its class and configures it.
 #include <string_view>
 
 namespace eng {
 class GameObject;
 }
 class FloorBreakEffect;
+struct BreakEffectDef;
 
 namespace BreakEffectCatalog {
-// Every class name of the family: "FloorBreakEffect" and its 62 members.
-std::span<const std::string_view> Names();
-bool Has(std::string_view className);
-// Adds the member named `className` to `go`; null (nothing added) for an unknown name.
-FloorBreakEffect* Add(eng::GameObject* go, std::string_view className);
+// Whether a member may name this class: "FloorBreakEffect" (theme burst), "DevilEffect", "PoisonEffect".
+bool HasBehaviour(std::string_view className);
+// Adds the member's class to `go` with its burst and sounds set; null (nothing added) when its class
+// is unknown or `go` is null.
+FloorBreakEffect* Add(eng::GameObject* go, const BreakEffectDef& member);
 }  // namespace BreakEffectCatalog

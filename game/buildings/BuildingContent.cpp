@@ -2,84 +2,16 @@
 
 #include <set>
 
-#include "game/buildings/BreakEffectCatalog.h"
+#include "game/buildings/ContentFields.h"
 #include "game/content/ContentFile.h"
 
 namespace {
 
 using nlohmann::json;
+using namespace ContentFields;
 
-bool Has(const json& row, std::string_view key) { return row.contains(key); }
-
-float OptFloat(const ContentRow& row, const json& v, std::string_view key, float fallback) {
-  return Has(v, key) ? row.Float(key) : fallback;
-}
-bool OptBool(const ContentRow& row, const json& v, std::string_view key, bool fallback) {
-  return Has(v, key) ? row.Bool(key) : fallback;
-}
-
-std::vector<std::string> Strings(const ContentRow& row, std::string_view key) {
-  std::vector<std::string> out;
-  for (const json& item : row.Array(key)) {
-    if (!item.is_string()) row.Fail(std::string(key) + ": must be an array of strings");
-    out.push_back(item.get<std::string>());
-  }
-  return out;
-}
-
-eng::Color ReadColor(const ContentRow& row, std::string_view key) {
-  const std::vector<float> c = row.FloatArray(key);
-  if (c.size() != 3 && c.size() != 4) row.Fail(std::string(key) + ": must be [r, g, b] or [r, g, b, a] (0..1)");
-  return {c[0], c[1], c[2], c.size() == 4 ? c[3] : 1.f};
-}
-
-std::array<float, 2> ReadRange(const ContentRow& row, std::string_view key) {
-  const std::vector<float> r = row.FloatArray(key);
-  if (r.size() != 2 || r[0] > r[1]) row.Fail(std::string(key) + ": must be [min, max] with min <= max");
-  return {r[0], r[1]};
-}
-
-eng::Vec2 ReadVec2(const ContentRow& row, std::string_view key) {
-  const std::vector<float> r = row.FloatArray(key);
-  if (r.size() != 2) row.Fail(std::string(key) + ": must be [x, y]");
-  return {r[0], r[1]};
-}
-
-// Reads the preset fields present in `v` over `base`.
-ParticleDef ReadParticle(const ContentFile& file, const json& v, std::string entry, ParticleDef base) {
-  ContentRow row(file, v, std::move(entry));
-  row.CheckKeys({"sprites", "looks", "color", "color2", "lifetime", "speed", "size", "rotation", "spin", "gravity",
-                 "coneAngle", "box", "drag"});
-  if (Has(v, "sprites")) {
-    // "sprites" is a list of names, or one name prefix with "looks" numbered pictures under it.
-    if (v["sprites"].is_string()) {
-      if (!Has(v, "looks")) row.Fail("sprites: a prefix needs \"looks\" (how many numbered pictures)");
-      const int looks = row.Int32("looks");
-      if (looks < 1) row.Fail("looks: must be at least 1");
-      base.sprites.clear();
-      for (int i = 0; i < looks; ++i) base.sprites.push_back(row.String("sprites") + "/" + std::to_string(i));
-    } else {
-      base.sprites = Strings(row, "sprites");
-    }
-  }
-  if (Has(v, "color")) {
-    base.color = ReadColor(row, "color");
-    base.color2 = base.color;
-  }
-  if (Has(v, "color2")) base.color2 = ReadColor(row, "color2");
-  if (Has(v, "lifetime")) base.lifetime = ReadRange(row, "lifetime");
-  if (Has(v, "speed")) base.speed = ReadRange(row, "speed");
-  if (Has(v, "size")) base.size = ReadRange(row, "size");
-  if (Has(v, "rotation")) base.rotation = ReadRange(row, "rotation");
-  if (Has(v, "spin")) base.spin = ReadRange(row, "spin");
-  base.gravity = OptFloat(row, v, "gravity", base.gravity);
-  base.coneAngle = OptFloat(row, v, "coneAngle", base.coneAngle);
-  if (Has(v, "box")) base.box = ReadVec2(row, "box");
-  base.drag = OptFloat(row, v, "drag", base.drag);
-  return base;
-}
-
-FloorDef ReadFloor(const ContentFile& file, const json& v, std::size_t i) {
+FloorDef ReadFloor(const ContentFile& file, const json& v, std::size_t i,
+                   const std::function<bool(std::string_view)>& isBreakEffect) {
   ContentRow row(file, v, "floors[" + std::to_string(i) + "]");
   row.CheckKeys({"name", "sprite", "looks", "effect", "type", "hpRatio", "isOnePunch", "isFlipXRandom", "decor"});
   FloorDef f;
@@ -89,7 +21,7 @@ FloorDef ReadFloor(const ContentFile& file, const json& v, std::size_t i) {
   if (Has(v, "looks")) f.looks = Strings(row, "looks");
   if (Has(v, "effect")) {
     f.effect = row.String("effect");
-    if (!BreakEffectCatalog::Has(f.effect)) row.Fail("effect: unknown break effect \"" + f.effect + "\"");
+    if (!isBreakEffect(f.effect)) row.Fail("effect: unknown break effect \"" + f.effect + "\"");
   }
   if (Has(v, "type")) f.type = row.Enum<EFloorType>("type", "EFloorType");
   f.hpRatio = OptFloat(row, v, "hpRatio", f.hpRatio);
@@ -103,7 +35,7 @@ FloorDef ReadFloor(const ContentFile& file, const json& v, std::size_t i) {
       drow.CheckKeys({"sprite", "position", "flipX", "rotation"});
       FloorDecorDef decor;
       decor.sprite = drow.String("sprite");
-      if (Has(d, "position")) decor.position = ReadVec2(drow, "position");
+      if (Has(d, "position")) decor.position = Vec2(drow, "position");
       decor.flipX = OptBool(drow, d, "flipX", false);
       decor.rotation = OptFloat(drow, d, "rotation", 0);
       f.decor.push_back(decor);
@@ -135,43 +67,18 @@ BuildingDef ReadBuilding(const ContentFile& file, const json& v, std::size_t i, 
   return b;
 }
 
-ThemeDef ReadTheme(const ContentFile& file, const json& v, std::size_t i, const ParticleDef& defaults) {
-  ContentRow row(file, v, "themes[" + std::to_string(i) + "]");
-  row.CheckKeys({"theme", "bgColor", "background", "particles"});
-  ThemeDef t;
-  t.theme = row.String("theme");
-  row.SetKeyName(t.theme);
-  t.bgColor = ReadColor(row, "bgColor");
-  if (!Has(v, "background")) row.Fail("missing field \"background\"");
-  ContentRow bg(file, v["background"], row.Entry() + ".background");
-  bg.CheckKeys({"far", "near", "ground"});
-  t.far = bg.String("far");
-  t.near = bg.String("near");
-  t.ground = bg.String("ground");
-  if (!Has(v, "particles") || !v["particles"].is_object())
-    row.Fail("particles: an object of presets by field is expected");
-  for (const auto& [field, preset] : v["particles"].items()) {
-    if (!field.empty() && field.front() == '_') continue;
-    t.particles[field] = ReadParticle(file, preset, row.Entry() + ".particles." + field, defaults);
-  }
-  return t;
-}
-
 }  // namespace
 
-BuildingContent BuildingContent::Load(const std::filesystem::path& path) {
+BuildingContent BuildingContent::Load(const std::filesystem::path& path,
+                                      const std::function<bool(std::string_view)>& isBreakEffect) {
   const ContentFile file = ContentFile::Open(path.parent_path(), path.filename().string());
-  file.CheckKeys({"particleDefaults", "floors", "buildings", "themes"});
-  const json& root = file.Root();
-  ParticleDef defaults;
-  if (root.contains("particleDefaults"))
-    defaults = ReadParticle(file, root["particleDefaults"], "particleDefaults", defaults);
+  file.CheckKeys({"floors", "buildings"});
 
   BuildingContent content;
   std::set<std::string, std::less<>> names;
   const json& floors = file.Array("floors");
   for (std::size_t i = 0; i < floors.size(); ++i) {
-    FloorDef f = ReadFloor(file, floors[i], i);
+    FloorDef f = ReadFloor(file, floors[i], i, isBreakEffect);
     if (!names.insert(f.name).second)
       file.Fail("floors[" + std::to_string(i) + "]", "duplicate floor \"" + f.name + "\"");
     content.floors.push_back(std::move(f));
@@ -184,8 +91,6 @@ BuildingContent BuildingContent::Load(const std::filesystem::path& path) {
       file.Fail("buildings[" + std::to_string(i) + "]", "duplicate building \"" + b.name + "\"");
     content.buildings.push_back(std::move(b));
   }
-  const json& themes = file.Array("themes");
-  for (std::size_t i = 0; i < themes.size(); ++i) content.themes.push_back(ReadTheme(file, themes[i], i, defaults));
   return content;
 }
 

@@ -1,16 +1,14 @@
 #pragma once
 // The authored building content (content/buildings.json), read and checked:
-//   "particleDefaults": a particle preset every preset starts from
 //   "floors":    [{name, sprite, looks?, effect?, type?, hpRatio?, isOnePunch?, isFlipXRandom?, decor?}]
 //   "buildings": [{name, kind, floors, floorAnchor?, floorAnchorInverse?, offset?, randomAnothorPercent?,
 //                  gravityScale?}]
-//   "themes":    [{theme, bgColor, background {far, near, ground}, particles {field: preset}}]
 // Optional fields take the defaults of the classes they configure. Errors are ContentError lines
-// naming the file, the entry and the problem.
-#include <array>
+// naming the file, the entry and the problem. The stage themes live in themes.json (ThemeContent).
 #include <filesystem>
-#include <map>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -28,7 +26,7 @@ struct FloorDef {
   std::string name;                // registered as "floor/<name>"
   std::string sprite;              // the main picture (the floor's first sprite renderer)
   std::vector<std::string> looks;  // Floor::sprites
-  std::string effect;              // break-effect class name; "" for none
+  std::string effect;              // break-effect member (themes.json breakEffects); "" for none
   EFloorType type = EFloorType::NONE;
   float hpRatio = 1;
   bool isOnePunch = false;
@@ -47,35 +45,14 @@ struct BuildingDef {
   std::vector<std::string> floors;  // floor names, bottom first (RANDOM: the pool)
 };
 
-struct ParticleDef {
-  std::vector<std::string> sprites;
-  eng::Color color = eng::Color::White();
-  eng::Color color2 = eng::Color::White();
-  std::array<float, 2> lifetime{0.6f, 1.1f};  // seconds
-  std::array<float, 2> speed{3, 8};           // units/s
-  std::array<float, 2> size{0.5f, 0.9f};
-  std::array<float, 2> rotation{0, 360};  // start rotation, degrees
-  std::array<float, 2> spin{-360, 360};   // degrees/s
-  float gravity = 1.2f;                   // multiples of 9.81 down
-  float coneAngle = 60;                   // half-angle around up
-  eng::Vec2 box{8.6f, 1.2f};              // emission box (units): a floor's width
-  float drag = 0.5f;
-};
-
-struct ThemeDef {
-  std::string theme;  // forest, deepsea, sky, desert, factory, hell
-  eng::Color bgColor = eng::Color::White();
-  std::string far, near, ground;                 // background pictures
-  std::map<std::string, ParticleDef> particles;  // by the theme's particle field name
-};
-
 struct BuildingContent {
   std::vector<FloorDef> floors;
   std::vector<BuildingDef> buildings;
-  std::vector<ThemeDef> themes;  // in stage order
 
-  // Reads and checks the file (every reference resolves, names are unique).
-  static BuildingContent Load(const std::filesystem::path& file);
+  // Reads and checks the file (every reference resolves, names are unique); `isBreakEffect` tells
+  // which member names a floor may carry.
+  static BuildingContent Load(const std::filesystem::path& file,
+                              const std::function<bool(std::string_view)>& isBreakEffect);
   const FloorDef* FindFloor(std::string_view name) const;
   const BuildingDef* FindBuilding(std::string_view name) const;
 };

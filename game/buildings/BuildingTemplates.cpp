@@ -21,7 +21,8 @@
 #include "game/buildings/BuildingManager.h"
 #include "game/buildings/Floor.h"
 #include "game/buildings/LaneShadow.h"
-#include "game/buildings/StageThemeFields.h"
+#include "game/buildings/StageInfo.h"
+#include "game/buildings/ThemeContent.h"
 #include "game/content/ConstValue.h"
 #include "game/content/ContentError.h"
 
@@ -38,8 +39,14 @@ constexpr float kChevronHeight = 0.35f;  // the lane chevron's base above the gr
 constexpr const char* kBonusBoxName = "bonusBox";
 constexpr const char* kTutorialName = "tutorialBuilding";
 
-std::shared_ptr<const BuildingContent>& Content() {
-  static std::shared_ptr<const BuildingContent> content;
+// What Register read: the buildings and the themes, which the registered templates share.
+struct RegisteredContent {
+  BuildingContent buildings;
+  ThemeContent themes;
+};
+
+std::shared_ptr<const RegisteredContent>& Content() {
+  static std::shared_ptr<const RegisteredContent> content;
   return content;
 }
 
@@ -57,7 +64,7 @@ std::string LeafName(const std::string& name) {
   return slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
-GameObject* MakeFloor(const FloorDef& def) {
+GameObject* MakeFloor(const FloorDef& def, const ThemeContent& themes) {
   GameObject* go = GameObject::Create(LeafName(def.name));
   go->SetLayer(BuildingTemplates::kFloorLayer);
   GameObject* model = GameObject::Create("Sprite", go->transform());
@@ -83,7 +90,7 @@ GameObject* MakeFloor(const FloorDef& def) {
   floor->isOnePunch = def.isOnePunch;
   floor->isFlipXRandom = def.isFlipXRandom;
   for (const std::string& look : def.looks) floor->sprites.push_back(SpriteOrStandIn(look));
-  if (!def.effect.empty()) BreakEffectCatalog::Add(go, def.effect);
+  if (!def.effect.empty()) BreakEffectCatalog::Add(go, *themes.FindBreakEffect(def.effect));
   return go;
 }
 
@@ -155,53 +162,66 @@ void ConfigureParticles(eng::ParticleSystem* ps, const ParticleDef& def) {
   ps->SetSortingOrder(kParticleOrder);
 }
 
-// Adds the theme of `stage` to `root` with its particle systems (children of "Particles") and its
-// templates from the registry.
-template <typename Theme>
-Theme* AddTheme(GameObject* root, const ThemeDef& def) {
-  auto* theme = root->AddComponent<Theme>();
+// Adds the theme `def` to `root` with its particle systems (children of "Particles") and the templates
+// of its slots from the registry.
+StageInfo* AddTheme(GameObject* root, const ThemeDef& def) {
+  auto* theme = root->AddComponent<StageInfo>();
+  theme->themeName = def.name;
   theme->bgColor = def.bgColor;
+  theme->selectOnEnable = def.selectOnEnable;
   GameObject* group = GameObject::Create("Particles", root->transform());
-  for (const auto& [field, member] : ThemeFields<Theme>::Particles()) {
-    GameObject* holder = GameObject::Create(std::string(field), group->transform());
+  for (const ParticleDef& p : def.particles) {
+    GameObject* holder = GameObject::Create(p.name, group->transform());
     auto* ps = holder->AddComponent<eng::ParticleSystem>();
-    ConfigureParticles(ps, def.particles.at(std::string(field)));
-    theme->*member = ps;
+    ConfigureParticles(ps, p);
+    theme->particles.push_back({p.name, ps});
   }
-  for (const auto& [field, member] : ThemeFields<Theme>::Templates())
-    theme->*member = eng::TemplateRegistry::Get(def.theme + "/" + std::string(field));
+  for (std::size_t slot = 0; slot < theme->slots.size(); ++slot)
+    theme->slots[slot] = eng::TemplateRegistry::Get(def.key + "/" + def.slots[slot]);
+  theme->operations = def.operations;
+  theme->vineParticle = def.vineParticle;
   return theme;
 }
 
-void CheckTheme(const BuildingContent& content, const ThemeDef& def, const std::vector<std::string_view>& particles,
-                const std::vector<std::string_view>& templates, const std::filesystem::path& file) {
-  const std::string where = file.string() + ": themes (" + def.theme + "): ";
-  for (std::string_view field : particles)
-    if (!def.particles.contains(std::string(field)))
-      throw ContentError(where + "particles: missing preset for \"" + std::string(field) + "\"");
-  for (const auto& [field, preset] : def.particles) {
-    bool known = false;
-    for (std::string_view f : particles) known = known || f == field;
-    if (!known) throw ContentError(where + "particles: \"" + field + "\" is no particle system of this theme");
+static_assert(ThemeContent::kThemeCount == BuildingTemplates::kStageCount);
+
+// What spans both files: every template a theme declares is a building of buildings.json.
+void CheckThemes(const ThemeContent& themes, const BuildingContent& buildings, const std::filesystem::path& folder) {
+  const std::string file = (folder / ThemeContent::kFileName).string();
+  for (std::size_t i = 0; i < themes.themes.size(); ++i) {
+    const ThemeDef& def = themes.themes[i];
+    for (const std::string& field : def.templates)
+      if (const std::string name = def.key + "/" + field; !buildings.FindBuilding(name)) {
+        std::string message = file;
+        message += ": themes[" + std::to_string(i) + "] (" + def.name + "): templates: no building \"";
+        message += name;
+        message += "\" in buildings.json";
+        throw ContentError(message);
+      }
   }
-  for (std::string_view field : templates)
-    if (!content.FindBuilding(def.theme + "/" + std::string(field)))
-      throw ContentError(where + "no building \"" + def.theme + "/" + std::string(field) + "\"");
 }
 
 }  // namespace
 
 namespace BuildingTemplates {
 
-std::filesystem::path DefaultFile() { return std::filesystem::path(SF_CONTENT_DIR) / "buildings.json"; }
+std::filesystem::path DefaultFolder() { return SF_CONTENT_DIR; }
 
 std::string_view ThemeName(int stage) {
-  static constexpr std::string_view kNames[kStageCount] = {"forest", "deepsea", "sky", "desert", "factory", "hell"};
-  return stage >= 0 && stage < kStageCount ? kNames[stage] : std::string_view{};
+  if (!IsRegistered()) Register();
+  const auto& themes = Content()->themes.themes;
+  return stage >= 0 && stage < static_cast<int>(themes.size()) ? std::string_view(themes[stage].key)
+                                                               : std::string_view{};
+}
+
+const ThemeContent& Themes() {
+  if (!IsRegistered()) Register();
+  return Content()->themes;
 }
 
 void SetupLayers() {
   std::vector<std::string> names;
+  names.reserve(eng::Physics2D::kLayerCount);
   for (int i = 0; i < eng::Physics2D::kLayerCount; ++i) names.push_back(eng::Physics2D::LayerToName(i));
   names[kFloorLayer] = "Floor";
   names[kBuildingLayer] = "Building";
@@ -213,31 +233,27 @@ void SetupLayers() {
     eng::SortingLayers::Set({"Background", "Default", "Building", "Character", "Effect", "UI"});
 }
 
-void Register(const std::filesystem::path& file) {
+void Register(const std::filesystem::path& folder) {
   SetupLayers();
-  auto content = std::make_shared<const BuildingContent>(BuildingContent::Load(file));
-  if (static_cast<int>(content->themes.size()) != kStageCount)
-    throw ContentError(file.string() + ": themes: six are expected, in stage order");
-  for (int stage = 0; stage < kStageCount; ++stage) {
-    const ThemeDef& def = content->themes[static_cast<std::size_t>(stage)];
-    if (def.theme != ThemeName(stage))
-      throw ContentError(file.string() + ": themes[" + std::to_string(stage) + "]: expected theme \"" +
-                         std::string(ThemeName(stage)) + "\", found \"" + def.theme + "\"");
-    VisitThemeFields(
-        stage, [&](auto fields) { CheckTheme(*content, def, fields.ParticleNames(), fields.TemplateNames(), file); });
-  }
+  ThemeContent themes = ThemeContent::Load(folder);
+  BuildingContent buildings = BuildingContent::Load(
+      folder / "buildings.json", [&](std::string_view member) { return themes.FindBreakEffect(member) != nullptr; });
+  CheckThemes(themes, buildings, folder);
   for (const char* name : {kBonusBoxName, kTutorialName})
-    if (!content->FindBuilding(name)) throw ContentError(file.string() + ": buildings: \"" + name + "\" is missing");
+    if (!buildings.FindBuilding(name))
+      throw ContentError((folder / "buildings.json").string() + ": buildings: \"" + name + "\" is missing");
+  auto content = std::make_shared<const RegisteredContent>(RegisteredContent{std::move(buildings), std::move(themes)});
 
-  for (const FloorDef& f : content->floors) {
-    eng::TemplateRegistry::Register("floor/" + f.name, [content, def = &f] { return MakeFloor(*def); });
+  for (const FloorDef& f : content->buildings.floors) {
+    eng::TemplateRegistry::Register("floor/" + f.name,
+                                    [content, def = &f] { return MakeFloor(*def, content->themes); });
   }
-  for (const BuildingDef& b : content->buildings) {
+  for (const BuildingDef& b : content->buildings.buildings) {
     eng::TemplateRegistry::Register(b.name, [content, def = &b] { return MakeBuilding(*def); });
   }
   Content() = content;
-  eng::Log::Info("building templates: {} floors, {} buildings from {}", content->floors.size(),
-                 content->buildings.size(), file.string());
+  eng::Log::Info("building templates: {} floors, {} buildings, {} themes from {}", content->buildings.floors.size(),
+                 content->buildings.buildings.size(), content->themes.themes.size(), folder.string());
 }
 
 bool IsRegistered() { return Content() != nullptr; }
@@ -246,10 +262,10 @@ bool IsRegistered() { return Content() != nullptr; }
 
 GameObject* BuildStageBackground(int stage, eng::Transform* parent) {
   if (!BuildingTemplates::IsRegistered()) BuildingTemplates::Register();
-  const auto& content = Content();
-  if (stage < 0 || stage >= static_cast<int>(content->themes.size())) return nullptr;
-  const ThemeDef& def = content->themes[static_cast<std::size_t>(stage)];
-  GameObject* root = GameObject::Create("Background_" + def.theme, parent);
+  const auto& themes = Content()->themes.themes;
+  if (stage < 0 || stage >= static_cast<int>(themes.size())) return nullptr;
+  const ThemeDef& def = themes[static_cast<std::size_t>(stage)];
+  GameObject* root = GameObject::Create("Background_" + def.key, parent);
   // Inactive before anything is added: the theme wakes only when the spawner shows this stage.
   root->SetActive(false);
   struct Layer {
@@ -268,7 +284,7 @@ GameObject* BuildStageBackground(int stage, eng::Transform* parent) {
     sr->SetSortingLayerName("Background");
     sr->SetSortingOrder(l.order);
   }
-  VisitThemeFields(stage, [&](auto fields) { AddTheme<typename decltype(fields)::Theme>(root, def); });
+  AddTheme(root, def);
   return root;
 }
 

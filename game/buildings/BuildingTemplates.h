@@ -1,11 +1,13 @@
 #pragma once
-// The building templates and the spawner's scene objects, built from content/buildings.json.
+// The building templates and the spawner's scene objects, built from the content folder's
+// buildings.json (floors and buildings) and themes.json (the stage themes and the break-effect
+// members floors carry; see ThemeContent.h).
 //
-// Templates are registered with eng::TemplateRegistry under "<theme>/<field>", the field being the
-// theme's template field ("forest/woodBuildingSrc", "deepsea/fuguSrc", "hell/bossSrc", …; themes:
-// forest, deepsea, sky, desert, factory, hell), plus "bonusBox" (BuildingManager::itemSrc) and
-// "tutorialBuilding" (BuildingManager::tutorialBuildingSrc). Floor templates are registered as
-// "floor/<name>" with the names of the content file.
+// Templates are registered with eng::TemplateRegistry under "<theme key>/<field>", the field being
+// one of the theme's template fields ("forest/woodBuildingSrc", "deepsea/fuguSrc", "hell/bossSrc", …),
+// plus "bonusBox" (BuildingManager::itemSrc) and "tutorialBuilding"
+// (BuildingManager::tutorialBuildingSrc). Floor templates are registered as "floor/<name>" with the
+// names of the content file.
 //
 // Physics layers: floors are trigger boxes on "Floor" (what the hero's ray casts look for); the
 // building's own solid box is on "Building" (what the airborne hero bumps into). Call
@@ -14,6 +16,8 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+struct ThemeContent;
 
 namespace eng {
 class GameObject;
@@ -25,16 +29,19 @@ inline constexpr int kStageCount = 6;
 inline constexpr int kFloorLayer = 8;     // "Floor"
 inline constexpr int kBuildingLayer = 9;  // "Building"
 
-// The content folder's buildings file.
-std::filesystem::path DefaultFile();
-// The theme's short name for stage 0..5 ("forest" … "hell"); "" out of range.
+// The repository's content folder (the program passes the folder it was given instead).
+std::filesystem::path DefaultFolder();
+// The key of stage 0..5's theme ("forest" … "hell"); "" out of range. Registers first when needed.
 std::string_view ThemeName(int stage);
+// The registered themes and break-effect members. Registers first when needed.
+const ThemeContent& Themes();
 
 // Names the layers above (keeping the engine's default names). Idempotent.
 void SetupLayers();
-// Reads the file and registers every template (SetupLayers first). Throws ContentError with a
-// one-line message for broken content. Registering again replaces the templates.
-void Register(const std::filesystem::path& file = DefaultFile());
+// Reads and checks `folder`'s buildings.json and themes.json and registers every template
+// (SetupLayers first). Throws ContentError with a one-line message for broken content. Registering
+// again replaces the templates.
+void Register(const std::filesystem::path& folder = DefaultFolder());
 bool IsRegistered();
 }  // namespace BuildingTemplates
 

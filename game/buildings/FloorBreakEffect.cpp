@@ -2,18 +2,24 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "game/buildings/StageForestInfo.h"
+#include "game/buildings/StageInfo.h"
 #include "game/play/PlaySfx.h"
 
 void FloorBreakEffect::BrokenEffect() {
-  if (StageForestInfo* forest = StageForestInfo::Instance()) forest->WoodParticle(BurstPosition(), kBaseEmitCount);
+  if (burstTheme.empty()) return;
+  if (StageInfo* theme = StageInfo::Instance(burstTheme))
+    theme->ParticleOperation(burstOperation, BurstPosition(), emitCount);
 }
 
-void FloorBreakEffect::BrokenSound() { Play(eng::Random::Range(0, 2) == 0 ? "wood_break1" : "wood_break2"); }
+void FloorBreakEffect::BrokenSound() {
+  if (breakSounds.empty()) return;
+  const int count = static_cast<int>(breakSounds.size());
+  Play(breakSounds[static_cast<std::size_t>(count > 1 ? eng::Random::Range(0, count) : 0)]);
+}
 
-void FloorBreakEffect::HitSound() { Play("forest_mushroom_hit"); }
+void FloorBreakEffect::HitSound() { Play(hitSound); }
 
-void FloorBreakEffect::OnGroundSound() { Play("building_down"); }
+void FloorBreakEffect::OnGroundSound() { Play(groundSound); }
 
 eng::Vec3 FloorBreakEffect::BurstPosition() const { return transform()->position(); }
 
@@ -22,7 +28,8 @@ eng::Event<std::string_view>& FloorBreakEffect::Played() {
   return played;
 }
 
-void FloorBreakEffect::Play(const char* name) {
+void FloorBreakEffect::Play(std::string_view name) {
+  if (name.empty()) return;
   PlaySfx(name);
   Played().Raise(name);
 }

@@ -92,6 +92,7 @@ void Startup() {
   eng::Resources::SetAssetDir(assets.string());
   try {
     GameTables tables = GameTables::Load(FindContentDir());
+    BuildingTemplates::Register(FindContentDir());  // the buildings and the stage themes
     auto& atlas = eng::SpriteAtlas::Main();
     if (atlas.Load()) {
       const auto problems = tables.ValidateSprites([&](std::string_view n) { return atlas.Has(n); });

@@ -1,5 +1,7 @@
-// The shipped building content: every template registers and builds a building the game can use,
-// every picture it names exists, and broken content fails loudly with a line that says where.
+// The shipped building and theme content: every template registers and builds a building the game
+// can use, every picture it names exists, and broken content fails loudly with a line that says where.
+#include <unistd.h>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -7,7 +9,7 @@
 #include "engine/physics/Physics2D.h"
 #include "game/buildings/BuildingContent.h"
 #include "game/buildings/LaneShadow.h"
-#include "game/buildings/StageThemeFields.h"
+#include "game/buildings/ThemeContent.h"
 #include "game/content/ContentError.h"
 #include "tests/game/buildings/BuildingFixture.h"
 
@@ -18,26 +20,28 @@ using nlohmann::json;
 
 class BuildingContentTest : public BuildingTest {
  protected:
-  static json Shipped() {
-    std::ifstream in(BuildingTemplates::DefaultFile());
+  static json Shipped(const char* file) {
+    std::ifstream in(BuildingTemplates::DefaultFolder() / file);
     return json::parse(in);
   }
-  // Writes `doc` to a scratch file and returns its path.
-  std::filesystem::path Write(const json& doc) {
-    const auto path =
-        std::filesystem::temp_directory_path() / ("stormfang-buildings-" + std::to_string(++files_) + ".json");
-    std::ofstream(path) << doc.dump(1);
-    written_.push_back(path);
-    return path;
+  // Writes the two documents to a scratch content folder and returns it.
+  std::filesystem::path Write(const json& buildings, const json& themes) {
+    auto folder = std::filesystem::temp_directory_path() /
+                  ("stormfang-content-" + std::to_string(::getpid()) + "-" + std::to_string(++folders_));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "buildings.json") << buildings.dump(1);
+    std::ofstream(folder / ThemeContent::kFileName) << themes.dump(1);
+    written_.push_back(folder);
+    return folder;
   }
   void TearDown() override {
-    for (const auto& p : written_) std::filesystem::remove(p);
+    for (const auto& p : written_) std::filesystem::remove_all(p);
     BuildingTemplates::Register();  // the shipped templates again, for later tests
     BuildingTest::TearDown();
   }
 
  private:
-  int files_ = 0;
+  int folders_ = 0;
   std::vector<std::filesystem::path> written_;
 };
 
@@ -45,11 +49,8 @@ TEST_F(BuildingContentTest, EveryThemeTemplateBuildsAFallingBuildingOfFloorsTheH
   BuildingTemplates::Register();
   MakeManager();
   std::vector<std::string> names = {"bonusBox", "tutorialBuilding"};
-  for (int stage = 0; stage < BuildingTemplates::kStageCount; ++stage)
-    VisitThemeFields(stage, [&](auto fields) {
-      for (std::string_view f : fields.TemplateNames())
-        names.push_back(std::string(BuildingTemplates::ThemeName(stage)) + "/" + std::string(f));
-    });
+  for (const ThemeDef& theme : BuildingTemplates::Themes().themes)
+    for (const std::string& field : theme.templates) names.push_back(theme.key + "/" + field);
   ASSERT_EQ(names.size(), 44u);
   const int floorLayer = eng::Physics2D::NameToLayer("Floor");
   ASSERT_EQ(floorLayer, BuildingTemplates::kFloorLayer);
@@ -91,7 +92,10 @@ TEST_F(BuildingContentTest, EveryPictureTheContentNamesIsInTheAtlas) {
   eng::SpriteAtlas atlas;  // the build's generated art, wherever the tests run from
   atlas.SetAssetDir(SF_ASSET_DIR);
   if (!atlas.Load()) GTEST_SKIP() << "no atlas built at " << SF_ASSET_DIR;
-  const BuildingContent content = BuildingContent::Load(BuildingTemplates::DefaultFile());
+  const auto folder = BuildingTemplates::DefaultFolder();
+  const ThemeContent themes = ThemeContent::Load(folder);
+  const BuildingContent content =
+      BuildingContent::Load(folder / "buildings.json", [](std::string_view) { return true; });
   std::vector<std::string> missing;
   auto check = [&](const std::string& name) {
     if (!atlas.Has(name)) missing.push_back(name);
@@ -101,12 +105,12 @@ TEST_F(BuildingContentTest, EveryPictureTheContentNamesIsInTheAtlas) {
     for (const auto& l : f.looks) check(l);
     for (const auto& d : f.decor) check(d.sprite);
   }
-  for (const ThemeDef& t : content.themes) {
+  for (const ThemeDef& t : themes.themes) {
     check(t.far);
     check(t.near);
     check(t.ground);
-    for (const auto& [field, p] : t.particles) {
-      EXPECT_FALSE(p.sprites.empty()) << t.theme << " " << field;
+    for (const ParticleDef& p : t.particles) {
+      EXPECT_FALSE(p.sprites.empty()) << t.name << " " << p.name;
       for (const auto& s : p.sprites) check(s);
     }
   }
@@ -115,50 +119,119 @@ TEST_F(BuildingContentTest, EveryPictureTheContentNamesIsInTheAtlas) {
   EXPECT_TRUE(missing.empty()) << missing.size() << " missing, first: " << (missing.empty() ? "" : missing.front());
 }
 
-TEST_F(BuildingContentTest, BrokenContentFailsWithALineNamingTheEntry) {
+TEST_F(BuildingContentTest, BrokenContentFailsWithALineNamingTheFileAndTheEntry) {
+  // Each case edits the shipped buildings (b) or themes (t) and names the file the error must name.
   struct Case {
     const char* what;
-    void (*edit)(json&);
+    void (*edit)(json& b, json& t);
+    const char* file;
     const char* message;
   };
   const Case cases[] = {
-      {"unknown effect", [](json& d) { d["floors"][0]["effect"] = "GlitterEffect"; },
+      {"unknown effect", [](json& b, json&) { b["floors"][0]["effect"] = "GlitterEffect"; }, "buildings.json",
        "floors[0] (forest/wood1): effect: unknown break effect \"GlitterEffect\""},
-      {"unknown floor", [](json& d) { d["buildings"][0]["floors"][0] = "forest/nothing"; },
+      {"unknown floor", [](json& b, json&) { b["buildings"][0]["floors"][0] = "forest/nothing"; }, "buildings.json",
        "buildings[0] (forest/woodBuildingSrc): floors: unknown floor \"forest/nothing\""},
-      {"inverse without a lane", [](json& d) { d["buildings"][0]["floorAnchorInverse"] = true; },
-       "floorAnchorInverse: needs a lane"},
-      {"unknown kind", [](json& d) { d["buildings"][0]["kind"] = "HUGE"; }, "unknown EBuilding member \"HUGE\""},
-      {"misspelt field", [](json& d) { d["floors"][1]["hpratio"] = 2; }, "unexpected field \"hpratio\""},
-      {"duplicate floor", [](json& d) { d["floors"].push_back(d["floors"][0]); }, "duplicate floor \"forest/wood1\""},
-      {"missing theme template",
-       [](json& d) {
-         auto& b = d["buildings"];
-         for (std::size_t i = 0; i < b.size(); ++i)
-           if (b[i]["name"] == "sky/rocketSrc") b.erase(i);
+      {"inverse without a lane", [](json& b, json&) { b["buildings"][0]["floorAnchorInverse"] = true; },
+       "buildings.json", "floorAnchorInverse: needs a lane"},
+      {"unknown kind", [](json& b, json&) { b["buildings"][0]["kind"] = "HUGE"; }, "buildings.json",
+       "unknown EBuilding member \"HUGE\""},
+      {"misspelt floor field", [](json& b, json&) { b["floors"][1]["hpratio"] = 2; }, "buildings.json",
+       "unexpected field \"hpratio\""},
+      {"duplicate floor", [](json& b, json&) { b["floors"].push_back(b["floors"][0]); }, "buildings.json",
+       "duplicate floor \"forest/wood1\""},
+      {"theme template without its building",
+       [](json& b, json&) {
+         for (std::size_t i = 0; i < b["buildings"].size(); ++i)
+           if (b["buildings"][i]["name"] == "sky/rocketSrc") b["buildings"].erase(i);
        },
-       "themes (sky): no building \"sky/rocketSrc\""},
-      {"missing particle preset", [](json& d) { d["themes"][1]["particles"].erase("fugu02"); },
-       "themes (deepsea): particles: missing preset for \"fugu02\""},
-      {"particle of another theme", [](json& d) { d["themes"][5]["particles"]["boss"] = json::object(); },
-       "themes (hell): particles: \"boss\" is no particle system of this theme"},
-      {"themes out of order", [](json& d) { std::swap(d["themes"][0], d["themes"][1]); },
-       "themes[0]: expected theme \"forest\", found \"deepsea\""},
+       "themes.json", "themes[2] (StageSkyInfo): templates: no building \"sky/rocketSrc\" in buildings.json"},
+      {"slot of an undeclared template", [](json&, json& t) { t["themes"][1]["slots"]["SpawnBoss"] = "krakenSrc"; },
+       "themes.json", "themes[1] (StageDeepSeatInfo).slots: SpawnBoss: \"krakenSrc\" is no template of this theme"},
+      {"missing slot", [](json&, json& t) { t["themes"][3]["slots"].erase("SpawnThirdSpecial"); }, "themes.json",
+       "themes[3] (StageDesertInfo).slots: missing field \"SpawnThirdSpecial\""},
+      {"unknown slot", [](json&, json& t) { t["themes"][3]["slots"]["SpawnFourthNormal"] = "cactus01Src"; },
+       "themes.json", "themes[3] (StageDesertInfo).slots: unexpected field \"SpawnFourthNormal\""},
+      {"operation on a missing particle system",
+       [](json&, json& t) { t["themes"][5]["operations"]["BossParticle"] = "boss"; }, "themes.json",
+       "themes[5] (StageHellInfo): operations: BossParticle: \"boss\" is no particle system of this theme"},
+      {"particle system declared twice",
+       [](json&, json& t) { t["themes"][4]["particles"].push_back(t["themes"][4]["particles"][0]); }, "themes.json",
+       "themes[4] (StageSteamPunkInfo): particles: \"type01\" is declared twice"},
+      {"broken particle preset",
+       [](json&, json& t) {
+         t["themes"][0]["particles"][2]["size"] = json::array({2, 1});
+       },
+       "themes.json", "themes[0] (StageForestInfo).particles[2] (woodParticle3): size: must be [min, max]"},
+      {"misspelt theme field",
+       [](json&, json& t) {
+         t["themes"][2]["bgColour"] = json::array({1, 1, 1});
+       },
+       "themes.json", "themes[2] (StageSkyInfo): unexpected field \"bgColour\""},
+      {"unknown selection moment", [](json&, json& t) { t["themes"][0]["selectedOn"] = "start"; }, "themes.json",
+       "themes[0] (StageForestInfo): selectedOn: must be \"create\" or \"enable\""},
+      {"five themes", [](json&, json& t) { t["themes"].erase(5); }, "themes.json",
+       "themes: six are expected, one per stage in stage order"},
+      {"member of an unknown theme", [](json&, json& t) { t["breakEffects"][1]["theme"] = "StageMoonInfo"; },
+       "themes.json", "breakEffects[1] (WoodEffect): theme: unknown theme \"StageMoonInfo\""},
+      {"member bursting an operation its theme lacks",
+       [](json&, json& t) {
+         for (json& e : t["breakEffects"])
+           if (e["name"] == "TrainEffect") e["theme"] = "StageHellInfo";
+       },
+       "themes.json", "(TrainEffect): operation: \"BossParticle\" is no particle operation of StageHellInfo"},
+      {"member without an emit count", [](json&, json& t) { t["breakEffects"][2].erase("emitCount"); }, "themes.json",
+       "breakEffects[2] (WoodEffect2): missing field \"emitCount\""},
+      {"member of an unknown sound set", [](json&, json& t) { t["breakEffects"][0]["sounds"] = "loud"; }, "themes.json",
+       "breakEffects[0] (FloorBreakEffect): sounds: unknown sound set \"loud\""},
+      {"member of an unknown class", [](json&, json& t) { t["breakEffects"][3]["behaviour"] = "GlitterEffect"; },
+       "themes.json", "breakEffects[3] (WoodEffect3): behaviour: unknown break-effect class \"GlitterEffect\""},
+      {"member named twice", [](json&, json& t) { t["breakEffects"].push_back(t["breakEffects"][5]); }, "themes.json",
+       "duplicate break effect \"FlowerBigEffect\""},
+      {"sound set without a break sound", [](json&, json& t) { t["soundSets"]["soft"]["break"] = json::array(); },
+       "themes.json", "soundSets.soft: break: at least one sound is expected"},
   };
   for (const Case& c : cases) {
-    json doc = Shipped();
-    c.edit(doc);
-    const auto path = Write(doc);
+    json buildings = Shipped("buildings.json");
+    json themes = Shipped(ThemeContent::kFileName);
+    c.edit(buildings, themes);
+    const auto folder = Write(buildings, themes);
     try {
-      BuildingTemplates::Register(path);
+      BuildingTemplates::Register(folder);
       ADD_FAILURE() << c.what << ": accepted";
     } catch (const ContentError& e) {
       const std::string text = e.what();
-      EXPECT_NE(text.find(path.string()), std::string::npos) << c.what << ": " << text;
+      EXPECT_EQ(text.rfind((folder / c.file).string() + ": ", 0), 0u) << c.what << ": " << text;
       EXPECT_NE(text.find(c.message), std::string::npos) << c.what << ": " << text;
       EXPECT_EQ(text.find('\n'), std::string::npos) << c.what;
     }
   }
+}
+
+TEST_F(BuildingContentTest, TheShippedThemesAreTheSixStagesInOrder) {
+  const ThemeContent& content = BuildingTemplates::Themes();
+  std::vector<std::string> names, keys;
+  for (const ThemeDef& t : content.themes) {
+    names.push_back(t.name);
+    keys.push_back(t.key);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"StageForestInfo", "StageDeepSeatInfo", "StageSkyInfo", "StageDesertInfo",
+                                             "StageSteamPunkInfo", "StageHellInfo"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"forest", "deepsea", "sky", "desert", "factory", "hell"}));
+  for (int stage = 0; stage < BuildingTemplates::kStageCount; ++stage)
+    EXPECT_EQ(BuildingTemplates::ThemeName(stage), keys[static_cast<std::size_t>(stage)]);
+  EXPECT_EQ(BuildingTemplates::ThemeName(6), "");
+  // Only the forest takes the spawner when it is created; the others each time they are enabled.
+  for (const ThemeDef& t : content.themes) EXPECT_EQ(t.selectOnEnable, t.name != "StageForestInfo") << t.name;
+  // Presets start from the defaults: a field a preset leaves out keeps the default's value.
+  const ThemeDef* hell = content.FindTheme("StageHellInfo");
+  ASSERT_NE(hell, nullptr);
+  EXPECT_EQ(hell->particles.front().name, "type01");
+  EXPECT_FLOAT_EQ(hell->particles.front().gravity, 1.2f);
+  EXPECT_FLOAT_EQ(hell->particles[1].gravity, -0.2f);
+  EXPECT_EQ(hell->particles.front().sprites,
+            (std::vector<std::string>{"fx/particle/hell/debris/0", "fx/particle/hell/debris/1",
+                                      "fx/particle/hell/debris/2"}));
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/buildings/BreakEffectCatalog.h"
-#include "game/buildings/SpecialBreakEffects.h"
-#include "game/buildings/StageThemeFields.h"
+#include "game/buildings/DevilEffect.h"
+#include "game/buildings/PoisonEffect.h"
+#include "game/buildings/StageInfo.h"
+#include "game/buildings/ThemeContent.h"
 #include "tests/game/buildings/BuildingFixture.h"
 
 namespace buildings_test {
@@ -30,16 +32,18 @@ class StageThemeTest : public BuildingTest {
     return BuildBuildingManager()->GetComponent<BuildingManager>();
   }
   // Every particle system of every theme that has woken, by "<stage>/<field>".
-  std::map<std::string, eng::ParticleSystem*> AllParticles() {
+  static std::map<std::string, eng::ParticleSystem*> AllParticles() {
     std::map<std::string, eng::ParticleSystem*> out;
-    for (int stage = 0; stage < BuildingTemplates::kStageCount; ++stage)
-      VisitThemeFields(stage, [&](auto fields) {
-        using Theme = typename decltype(fields)::Theme;
-        if (Theme* theme = Theme::Instance())
-          for (const auto& f : fields.Particles())
-            out[std::to_string(stage) + "/" + std::string(f.name)] = (theme->*f.member).get();
-      });
+    const auto& themes = BuildingTemplates::Themes().themes;
+    for (std::size_t stage = 0; stage < themes.size(); ++stage)
+      if (StageInfo* theme = StageInfo::Instance(themes[stage].name))
+        for (const auto& p : theme->particles) out[std::to_string(stage) + "/" + p.name] = p.system.get();
     return out;
+  }
+  // The family member `name` on `go`, as a floor template puts it there.
+  static FloorBreakEffect* AddMember(eng::GameObject* go, std::string_view name) {
+    const BreakEffectDef* def = BuildingTemplates::Themes().FindBreakEffect(name);
+    return def ? BreakEffectCatalog::Add(go, *def) : nullptr;
   }
 
   eng::Camera* camera = nullptr;
@@ -83,20 +87,28 @@ TEST_F(StageThemeTest, EverySpawnSlotCreatesItsThemesTemplateSixteenAboveTheHero
 
 TEST_F(StageThemeTest, ARunFromStageTwoWakesOnlyTheSkyTheme) {
   BuildingManager* bm = Start(2);
-  EXPECT_EQ(StageForestInfo::Instance(), nullptr);
-  EXPECT_EQ(StageDeepSeatInfo::Instance(), nullptr);
-  ASSERT_NE(StageSkyInfo::Instance(), nullptr);
-  EXPECT_EQ(bm->selectStageInfo(), StageSkyInfo::Instance());
+  EXPECT_EQ(StageInfo::Instance("StageForestInfo"), nullptr);
+  EXPECT_EQ(StageInfo::Instance("StageDeepSeatInfo"), nullptr);
+  ASSERT_NE(StageInfo::Instance("StageSkyInfo"), nullptr);
+  EXPECT_EQ(bm->selectStageInfo(), StageInfo::Instance("StageSkyInfo"));
   EXPECT_EQ(bm->BUILDINGLEVEL(), 21);
   bm->NextBackGround();
-  EXPECT_NE(StageSkyInfo::Instance(), nullptr) << "a theme stays reachable once its stage has run";
-  EXPECT_EQ(bm->selectStageInfo(), StageDesertInfo::Instance());
+  EXPECT_NE(StageInfo::Instance("StageSkyInfo"), nullptr) << "a theme stays reachable once its stage has run";
+  ASSERT_NE(StageInfo::Instance("StageDesertInfo"), nullptr);
+  EXPECT_EQ(bm->selectStageInfo(), StageInfo::Instance("StageDesertInfo"));
 
   // A forest floor's burst has no theme to go to: nothing shows, nothing fails.
   eng::GameObject* go = eng::GameObject::Create("Floor");
-  FloorBreakEffect* wood = BreakEffectCatalog::Add(go, "WoodEffect");
+  FloorBreakEffect* wood = AddMember(go, "WoodEffect");
+  ASSERT_NE(wood, nullptr);
   wood->BrokenEffect();
   for (const auto& [name, ps] : AllParticles()) EXPECT_EQ(ps->particleCount(), 0) << name;
+
+  // The themes are scene-bound: gone with their backgrounds.
+  eng::Destroy(bm->gameObject());
+  Frames(1);
+  EXPECT_EQ(StageInfo::Instance("StageSkyInfo"), nullptr);
+  EXPECT_EQ(StageInfo::Instance("StageDesertInfo"), nullptr);
 }
 
 TEST_F(StageThemeTest, EveryMemberBurstsItsThemesParticlesAndPlaysItsSoundSet) {
@@ -179,7 +191,7 @@ TEST_F(StageThemeTest, EveryMemberBurstsItsThemesParticlesAndPlaysItsSoundSet) {
   for (const Member& m : members) {
     eng::GameObject* go = eng::GameObject::Create(m.name);
     go->transform()->SetPosition({0, 1.5f, 0});
-    FloorBreakEffect* fx = BreakEffectCatalog::Add(go, m.name);
+    FloorBreakEffect* fx = AddMember(go, m.name);
     ASSERT_NE(fx, nullptr) << m.name;
     covered.insert(m.name);
     for (auto& [name, ps] : particles) ps->Clear();
@@ -208,17 +220,19 @@ TEST_F(StageThemeTest, EveryMemberBurstsItsThemesParticlesAndPlaysItsSoundSet) {
     }
     EXPECT_EQ(sounds[2], "building_down") << m.name;
   }
-  for (std::string_view name : BreakEffectCatalog::Names()) {
-    if (name == "DevilEffect" || name == "PoisonEffect" || name == "ItemEffect") continue;
-    EXPECT_TRUE(covered.contains(std::string(name))) << name << " has no row above";
+  const auto& family = BuildingTemplates::Themes().breakEffects;
+  for (const BreakEffectDef& def : family) {
+    if (def.name == "DevilEffect" || def.name == "PoisonEffect" || def.name == "ItemEffect") continue;
+    EXPECT_TRUE(covered.contains(def.name)) << def.name << " has no row above";
   }
-  EXPECT_EQ(BreakEffectCatalog::Names().size(), 63u) << "the base and its 62 members";
+  EXPECT_EQ(family.size(), 63u) << "the base and its 62 members";
 }
 
 TEST_F(StageThemeTest, TheBaseBreakSoundAlternatesAtRandomAndTheItemBoxKeepsIt) {
   eng::GameObject* go = eng::GameObject::Create("Floor");
-  FloorBreakEffect* base = BreakEffectCatalog::Add(go, "FloorBreakEffect");
-  FloorBreakEffect* item = BreakEffectCatalog::Add(eng::GameObject::Create("Box"), "ItemEffect");
+  FloorBreakEffect* base = AddMember(go, "FloorBreakEffect");
+  FloorBreakEffect* item = AddMember(eng::GameObject::Create("Box"), "ItemEffect");
+  ASSERT_TRUE(base && item);
   std::map<std::string, int> heard;
   for (int i = 0; i < 200; ++i) {
     sounds.clear();
@@ -242,9 +256,10 @@ TEST_F(StageThemeTest, PoisonAndDevilEffectsBringTheirOwnBursts) {
     ++made;
     return eng::GameObject::Create("Burst");
   };
-  auto* poison = eng::GameObject::Create("Bomb")->AddComponent<PoisonEffect>();
+  auto* poison = dynamic_cast<PoisonEffect*>(AddMember(eng::GameObject::Create("Bomb"), "PoisonEffect"));
+  auto* devil = dynamic_cast<DevilEffect*>(AddMember(eng::GameObject::Create("Devil"), "DevilEffect"));
+  ASSERT_TRUE(poison && devil) << "the two members with bursts of their own are their own classes";
   poison->tempParticle = burst;
-  auto* devil = eng::GameObject::Create("Devil")->AddComponent<DevilEffect>();
   devil->effect = burst;
   poison->BrokenEffect();
   devil->BrokenEffect();
@@ -259,11 +274,12 @@ TEST_F(StageThemeTest, PoisonAndDevilEffectsBringTheirOwnBursts) {
 
 TEST_F(StageThemeTest, TheForestsLeavesFollowTheVine) {
   Start(0);
-  StageForestInfo* forest = StageForestInfo::Instance();
+  StageInfo* forest = StageInfo::Instance("StageForestInfo");
   ASSERT_NE(forest, nullptr);
   forest->VineParticle({2.8f, -3, 0}, {-1, 0, 0}, 0.5f);
-  eng::ParticleSystem* leaves = forest->vineLeafEffectParticle.get();
-  EXPECT_EQ(leaves->particleCount(), StageForestInfo::kVineEmitCount);
+  eng::ParticleSystem* leaves = forest->Particle("vineLeafEffectParticle");
+  ASSERT_NE(leaves, nullptr);
+  EXPECT_EQ(leaves->particleCount(), StageInfo::kVineEmitCount);
   EXPECT_EQ(leaves->transform()->position(), (eng::Vec3{2.8f, -3, 0}));
   EXPECT_NEAR(leaves->transform()->rotation(), 90, 1e-3f) << "its up axis turned to point left";
   EXPECT_EQ(leaves->transform()->localScale(), (eng::Vec3{0.5f, 0.5f, 0.5f}));

@@ -23,12 +23,16 @@ TEST_F(Startup, BrokenContentEndsWithOneLineNamingTheFile) {
   std::ifstream in(fs::path(SF_CONTENT_DIR) / "weapons.json");
   auto weapons = nlohmann::json::parse(in);
   weapons["weapons"][16]["weaponClass"] = "S";
+  std::ifstream themesIn(fs::path(SF_CONTENT_DIR) / "themes.json");
+  auto themes = nlohmann::json::parse(themesIn);
+  themes["breakEffects"][0]["sounds"] = "loud";
   struct Case {
     std::string file, text, mentions;
   };
   const std::vector<Case> cases = {
       {"pets.json", "{\"pets\": [", "pets.json"},
       {"weapons.json", weapons.dump(), "STORMFANG"},
+      {"themes.json", themes.dump(), "themes.json: breakEffects[0] (FloorBreakEffect): sounds"},
   };
   for (const Case& c : cases) {
     const fs::path folder = ContentWith(c.file, c.text);
