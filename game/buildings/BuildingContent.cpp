@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/render/SpriteAtlas.h"
 #include "game/buildings/BreakEffectCatalog.h"
 #include "game/content/ContentFile.h"
 
@@ -79,7 +80,19 @@ ParticleDef ReadParticle(const ContentFile& file, const json& v, std::string ent
   return base;
 }
 
-FloorDef ReadFloor(const ContentFile& file, const json& v, std::size_t i) {
+// A mirrored "HIT!" or question mark reads wrong: floors showing one must not flip.
+void CheckMirroring(const ContentRow& row, const FloorDef& f, eng::SpriteAtlas& art) {
+  if (!f.isFlipXRandom) return;
+  std::vector<std::string> pictures = {f.sprite};
+  pictures.insert(pictures.end(), f.looks.begin(), f.looks.end());
+  for (const std::string& name : pictures) {
+    if (!art.Has(name)) continue;
+    if (art.Get(name)->noMirror)
+      row.Fail("isFlipXRandom: \"" + name + "\" carries text or a marker and must not be mirrored (set it false)");
+  }
+}
+
+FloorDef ReadFloor(const ContentFile& file, const json& v, std::size_t i, eng::SpriteAtlas* art) {
   ContentRow row(file, v, "floors[" + std::to_string(i) + "]");
   row.CheckKeys({"name", "sprite", "looks", "effect", "type", "hpRatio", "isOnePunch", "isFlipXRandom", "decor"});
   FloorDef f;
@@ -109,6 +122,7 @@ FloorDef ReadFloor(const ContentFile& file, const json& v, std::size_t i) {
       f.decor.push_back(decor);
     }
   }
+  if (art) CheckMirroring(row, f, *art);
   return f;
 }
 
@@ -159,7 +173,7 @@ ThemeDef ReadTheme(const ContentFile& file, const json& v, std::size_t i, const 
 
 }  // namespace
 
-BuildingContent BuildingContent::Load(const std::filesystem::path& path) {
+BuildingContent BuildingContent::Load(const std::filesystem::path& path, eng::SpriteAtlas* art) {
   const ContentFile file = ContentFile::Open(path.parent_path(), path.filename().string());
   file.CheckKeys({"particleDefaults", "floors", "buildings", "themes"});
   const json& root = file.Root();
@@ -171,7 +185,7 @@ BuildingContent BuildingContent::Load(const std::filesystem::path& path) {
   std::set<std::string, std::less<>> names;
   const json& floors = file.Array("floors");
   for (std::size_t i = 0; i < floors.size(); ++i) {
-    FloorDef f = ReadFloor(file, floors[i], i);
+    FloorDef f = ReadFloor(file, floors[i], i, art);
     if (!names.insert(f.name).second)
       file.Fail("floors[" + std::to_string(i) + "]", "duplicate floor \"" + f.name + "\"");
     content.floors.push_back(std::move(f));

@@ -6,7 +6,8 @@
 //                  gravityScale?}]
 //   "themes":    [{theme, bgColor, background {far, near, ground}, particles {field: preset}}]
 // Optional fields take the defaults of the classes they configure. Errors are ContentError lines
-// naming the file, the entry and the problem.
+// naming the file, the entry and the problem. Given the art, a floor that flips at random
+// (isFlipXRandom) may show no picture that carries text or a marker (Sprite::noMirror).
 #include <array>
 #include <filesystem>
 #include <map>
@@ -15,6 +16,10 @@
 
 #include "engine/core/Math.h"
 #include "game/content/Enums.h"
+
+namespace eng {
+class SpriteAtlas;
+}
 
 // One extra picture drawn with a floor (leaves, wings, wheels): a child of its "Sprite".
 struct FloorDecorDef {
@@ -74,8 +79,9 @@ struct BuildingContent {
   std::vector<BuildingDef> buildings;
   std::vector<ThemeDef> themes;  // in stage order
 
-  // Reads and checks the file (every reference resolves, names are unique).
-  static BuildingContent Load(const std::filesystem::path& file);
+  // Reads and checks the file (every reference resolves, names are unique); with `art`, also the
+  // floors' pictures against it (pictures the atlas lacks are left to the stand-in).
+  static BuildingContent Load(const std::filesystem::path& file, eng::SpriteAtlas* art = nullptr);
   const FloorDef* FindFloor(std::string_view name) const;
   const BuildingDef* FindBuilding(std::string_view name) const;
 };

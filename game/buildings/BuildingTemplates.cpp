@@ -31,8 +31,8 @@ using eng::GameObject;
 
 constexpr float kBackgroundY = 3.4f;  // centre of the stage pictures: the camera rig's start height
 constexpr int kMissingWidth = 906;    // stand-in picture for a sprite the atlas lacks (pixels)
-constexpr int kMissingHeight = 150;
-constexpr int kParticleOrder = 20;  // effect bursts draw above the floors
+constexpr int kMissingHeight = 379;   // a storey, as every floor picture is
+constexpr int kParticleOrder = 20;    // effect bursts draw above the floors
 constexpr int kMaxBurstParticles = 300;
 constexpr float kChevronHeight = 0.35f;  // the lane chevron's base above the ground line
 constexpr const char* kBonusBoxName = "bonusBox";
@@ -73,7 +73,7 @@ GameObject* MakeFloor(const FloorDef& def) {
     dsr->SetSortingLayerName("Building");
     dsr->SetFlipX(d.flipX);
   }
-  const eng::Vec2 size = picture ? picture->WorldSize() : eng::Vec2{9.06f, 1.5f};
+  const eng::Vec2 size = picture ? picture->WorldSize() : eng::Vec2{9.06f, 3.79f};
   auto* box = go->AddComponent<eng::BoxCollider2D>(size);
   box->SetOffset({0, size.y / 2});
   box->SetIsTrigger(true);
@@ -215,7 +215,7 @@ void SetupLayers() {
 
 void Register(const std::filesystem::path& file) {
   SetupLayers();
-  auto content = std::make_shared<const BuildingContent>(BuildingContent::Load(file));
+  auto content = std::make_shared<const BuildingContent>(BuildingContent::Load(file, &eng::SpriteAtlas::Main()));
   if (static_cast<int>(content->themes.size()) != kStageCount)
     throw ContentError(file.string() + ": themes: six are expected, in stage order");
   for (int stage = 0; stage < kStageCount; ++stage) {
