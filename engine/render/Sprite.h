@@ -26,6 +26,7 @@ struct Sprite {
   float pixelsPerUnit = 100;  // pixels per world unit
   SpriteBorder border{};      // 9-slice insets in pixels (UI images)
   bool noMirror = false;      // the picture carries text or a marker: content must not mirror it
+  bool additive = false;      // light: drawn by adding its colours to what lies under it
 
   // Size in world units.
   Vec2 WorldSize() const { return {rect.w / pixelsPerUnit, rect.h / pixelsPerUnit}; }

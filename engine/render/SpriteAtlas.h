@@ -2,8 +2,9 @@
 // Named sprites on texture pages. The main atlas reads `<assetDir>/atlas/index.json`:
 //   {"pixelsPerUnit":100, "pages":["ui_0.png", ...],
 //    "sprites":{"<name>":{"page":i,"x":..,"y":..,"w":..,"h":..,"pivot":[px,py],"border":[l,b,r,t],
-//                         "noMirror":true}}}
-// x, y measured from the page's top-left; "border" and "noMirror" (Sprite::noMirror) optional. The index is read on
+//                         "noMirror":true,"blend":"additive"}}}
+// x, y measured from the page's top-left; "border", "noMirror" and "blend" (Sprite::noMirror,
+// Sprite::additive) optional. The index is read on
 // first lookup and each page image when a sprite of it is first drawn or measured.
 //
 // Sprites can also be added from code (a solid colour or a generated texture); pointers returned by
