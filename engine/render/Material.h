@@ -3,8 +3,9 @@
 // shared pointers: a material given to several renderers changes them all at once.
 //
 // Values the engine's sprite drawing reads:
-//   "_FlashAmount"  0 normal … 1 all flash colour: the sprite is blended towards "_FlashColor" by
-//                   that amount (its alpha shape kept). Clamped to 0..1 when drawn.
+//   "_FlashAmount"  0 normal … 1 full flash: the sprite is brightened towards "_FlashColor" by
+//                   that amount, its outlines and shapes still readable (RenderWorld::DrawSprite).
+//                   Clamped to 0..1 when drawn.
 //   "_FlashColor"   colour of the flash (default white).
 // Other names are stored for game code and ignored by drawing.
 #include <map>

@@ -11,6 +11,11 @@
 namespace eng {
 
 namespace {
+// The hit flash at full amount: the picture's own colours added once more at this gain, then a
+// veil of the flash colour at this opacity. Fills go near white; a dark outline only greys.
+constexpr float kFlashLift = 0.8f;
+constexpr float kFlashVeil = 0.35f;
+
 EngineSystems& Systems() {
   static EngineSystems s;
   return s;
@@ -69,16 +74,38 @@ void RenderWorld::DrawSprite(RenderContext& ctx, const SpriteDraw& d) {
   for (Vec2& c : corners) c = m.Apply(Vec3(c)).xy();
   Vec2 uv[4];
   s.UVs(uv);
+  if (s.additive) {
+    // Light: its colours, tinted and faded by the draw's colour, are added to what lies under it.
+    const EBlend blend = r->blend();
+    r->SetSilhouette(false);
+    r->SetBlend(EBlend::Additive);
+    r->DrawQuad(s.texture, corners, uv, d.color);
+    r->SetBlend(blend);
+    return;
+  }
+  const float silhouette = Mathf::Clamp01(d.silhouette);
   const float flash = Mathf::Clamp01(d.flash);
-  if (flash < 1) {
+  if (silhouette < 1) {
     r->SetSilhouette(false);
     r->DrawQuad(s.texture, corners, uv, d.color);
   }
-  if (flash > 0) {
-    // The white silhouette over the tinted sprite: lerp(sprite, flash colour, flash) where opaque.
+  if (flash > 0 && silhouette < 1) {
+    const EBlend blend = r->blend();
+    const Color& fc = d.flashColor;
+    const float lift = flash * kFlashLift;
+    r->SetBlend(EBlend::Additive);
+    r->DrawQuad(s.texture, corners, uv,
+                {d.color.r * fc.r * lift, d.color.g * fc.g * lift, d.color.b * fc.b * lift, d.color.a});
+    r->SetBlend(blend);
     r->SetSilhouette(true);
-    const Color fc{d.flashColor.r, d.flashColor.g, d.flashColor.b, d.color.a * d.flashColor.a * flash};
-    r->DrawQuad(s.texture, corners, uv, fc);
+    r->DrawQuad(s.texture, corners, uv, {fc.r, fc.g, fc.b, d.color.a * fc.a * flash * kFlashVeil});
+    r->SetSilhouette(false);
+  }
+  if (silhouette > 0) {
+    // lerp(sprite, silhouette colour, silhouette) where opaque.
+    r->SetSilhouette(true);
+    const Color& sc = d.silhouetteColor;
+    r->DrawQuad(s.texture, corners, uv, {sc.r, sc.g, sc.b, d.color.a * sc.a * silhouette});
     r->SetSilhouette(false);
   }
 }

@@ -31,8 +31,10 @@ struct SpriteDraw {
   Affine2 world{};  // the sprite's local → world map (pivot at local 0, 0)
   Color color = Color::White();
   bool flipX = false, flipY = false;
-  float flash = 0;  // 0..1 towards flashColor
+  float flash = 0;  // 0..1: the hit flash, brightening towards flashColor with the picture's shapes kept
   Color flashColor = Color::White();
+  float silhouette = 0;  // 0..1 towards a flat silhouetteColor (only the picture's alpha shape kept)
+  Color silhouetteColor = Color::White();
 };
 
 class RenderWorld {
@@ -44,7 +46,10 @@ class RenderWorld {
   // Makes sure the pass is registered with the current Engine (renderables call it when created).
   static void EnsureRegistered();
 
-  // Draws one sprite through the context's renderer: the tinted pass, then the flash pass.
+  // Draws one sprite through the context's renderer: the tinted pass, then the flash passes (the
+  // picture's own colours added back over it, then a veil of the flash colour: at full flash its
+  // fills are near white while its dark outlines stay darker), then the silhouette pass. The
+  // renderer's blend mode is left as it was found. An additive sprite (light) is only added.
   static void DrawSprite(RenderContext& ctx, const SpriteDraw& d);
   // World bounds of a sprite drawn with that map.
   static Rect SpriteBounds(const Sprite& s, const Affine2& world);

@@ -25,6 +25,8 @@ struct Sprite {
   Vec2 pivot{0.5f, 0.5f};     // 0..1 of the rect, from its bottom-left corner
   float pixelsPerUnit = 100;  // pixels per world unit
   SpriteBorder border{};      // 9-slice insets in pixels (UI images)
+  bool noMirror = false;      // the picture carries text or a marker: content must not mirror it
+  bool additive = false;      // light: drawn by adding its colours to what lies under it
 
   // Size in world units.
   Vec2 WorldSize() const { return {rect.w / pixelsPerUnit, rect.h / pixelsPerUnit}; }

@@ -98,6 +98,8 @@ bool SpriteAtlas::Load() {
         const auto& b = e["border"];
         s.border = {b.at(0).get<float>(), b.at(1).get<float>(), b.at(2).get<float>(), b.at(3).get<float>()};
       }
+      s.noMirror = e.value("noMirror", false);
+      s.additive = e.value("blend", std::string("alpha")) == "additive";
       s.pixelsPerUnit = pixelsPerUnit_;
       AddSprite(std::move(s));
       fromIndex_.insert(name);

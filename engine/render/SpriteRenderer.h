@@ -2,8 +2,9 @@
 // Draws one sprite at its object's transform (pivot at the object's position), tinted by `color`,
 // mirrored by flipX/flipY (around the pivot), in the world render pass by sorting layer and order.
 //
-// Flash: the renderer's material value "_FlashAmount" (0..1) blends the tinted sprite towards the
-// material's "_FlashColor" (white): 1 draws the sprite's silhouette in plain white. Every renderer
+// Flash: the renderer's material value "_FlashAmount" (0..1) brightens the tinted sprite towards the
+// material's "_FlashColor" (white): at 1 its fills are near white and its outlines grey, so the
+// picture still reads. Every renderer
 // starts with a material of its own, so flashing one floor does not flash the others; renderers
 // given the same material with SetSharedMaterial change together.
 #include <memory>

@@ -116,12 +116,12 @@ void Trail::DrawItem(RenderContext& ctx, const eng::DrawItem& item) {
   d.flipX = p.flipX;
   d.flipY = p.flipY;
   d.color = {color.r, color.g, color.b, CopyAlpha(c)};
-  d.flash = silhouette;
-  d.flashColor = {color.r, color.g, color.b, 1};
+  d.silhouette = silhouette;
+  d.silhouetteColor = {color.r, color.g, color.b, 1};
   if (!materials.empty()) {
     const Material* m = materials[static_cast<std::size_t>(c.index) % materials.size()].get();
     if (m && m->flashAmount() > 0) {
-      d.flash = std::max(d.flash, m->flashAmount());
+      d.flash = m->flashAmount();
       d.flashColor = m->flashColor() * Color{color.r, color.g, color.b, 1};
     }
   }

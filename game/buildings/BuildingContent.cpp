@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/render/SpriteAtlas.h"
 #include "game/buildings/ContentFields.h"
 #include "game/content/ContentFile.h"
 
@@ -10,8 +11,20 @@ namespace {
 using nlohmann::json;
 using namespace ContentFields;
 
+// A mirrored "HIT!" or question mark reads wrong: floors showing one must not flip.
+void CheckMirroring(const ContentRow& row, const FloorDef& f, eng::SpriteAtlas& art) {
+  if (!f.isFlipXRandom) return;
+  std::vector<std::string> pictures = {f.sprite};
+  pictures.insert(pictures.end(), f.looks.begin(), f.looks.end());
+  for (const std::string& name : pictures) {
+    if (!art.Has(name)) continue;
+    if (art.Get(name)->noMirror)
+      row.Fail("isFlipXRandom: \"" + name + "\" carries text or a marker and must not be mirrored (set it false)");
+  }
+}
+
 FloorDef ReadFloor(const ContentFile& file, const json& v, std::size_t i,
-                   const std::function<bool(std::string_view)>& isBreakEffect) {
+                   const std::function<bool(std::string_view)>& isBreakEffect, eng::SpriteAtlas* art) {
   ContentRow row(file, v, "floors[" + std::to_string(i) + "]");
   row.CheckKeys({"name", "sprite", "looks", "effect", "type", "hpRatio", "isOnePunch", "isFlipXRandom", "decor"});
   FloorDef f;
@@ -41,6 +54,7 @@ FloorDef ReadFloor(const ContentFile& file, const json& v, std::size_t i,
       f.decor.push_back(decor);
     }
   }
+  if (art) CheckMirroring(row, f, *art);
   return f;
 }
 
@@ -70,7 +84,8 @@ BuildingDef ReadBuilding(const ContentFile& file, const json& v, std::size_t i, 
 }  // namespace
 
 BuildingContent BuildingContent::Load(const std::filesystem::path& path,
-                                      const std::function<bool(std::string_view)>& isBreakEffect) {
+                                      const std::function<bool(std::string_view)>& isBreakEffect,
+                                      eng::SpriteAtlas* art) {
   const ContentFile file = ContentFile::Open(path.parent_path(), path.filename().string());
   file.CheckKeys({"floors", "buildings"});
 
@@ -78,7 +93,7 @@ BuildingContent BuildingContent::Load(const std::filesystem::path& path,
   std::set<std::string, std::less<>> names;
   const json& floors = file.Array("floors");
   for (std::size_t i = 0; i < floors.size(); ++i) {
-    FloorDef f = ReadFloor(file, floors[i], i, isBreakEffect);
+    FloorDef f = ReadFloor(file, floors[i], i, isBreakEffect, art);
     if (!names.insert(f.name).second)
       file.Fail("floors[" + std::to_string(i) + "]", "duplicate floor \"" + f.name + "\"");
     content.floors.push_back(std::move(f));

@@ -5,6 +5,8 @@
 //                  gravityScale?}]
 // Optional fields take the defaults of the classes they configure. Errors are ContentError lines
 // naming the file, the entry and the problem. The stage themes live in themes.json (ThemeContent).
+// Given the art, a floor that flips at random (isFlipXRandom) may show no picture that carries text
+// or a marker (Sprite::noMirror).
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -45,6 +47,10 @@ struct BuildingDef {
   std::vector<std::string> floors;  // floor names, bottom first (RANDOM: the pool)
 };
 
+namespace eng {
+class SpriteAtlas;
+}
+
 struct BuildingContent {
   std::vector<FloorDef> floors;
   std::vector<BuildingDef> buildings;
@@ -52,7 +58,8 @@ struct BuildingContent {
   // Reads and checks the file (every reference resolves, names are unique); `isBreakEffect` tells
   // which member names a floor may carry.
   static BuildingContent Load(const std::filesystem::path& file,
-                              const std::function<bool(std::string_view)>& isBreakEffect);
+                              const std::function<bool(std::string_view)>& isBreakEffect,
+                              eng::SpriteAtlas* art = nullptr);
   const FloorDef* FindFloor(std::string_view name) const;
   const BuildingDef* FindBuilding(std::string_view name) const;
 };

@@ -32,8 +32,8 @@ using eng::GameObject;
 
 constexpr float kBackgroundY = 3.4f;  // centre of the stage pictures: the camera rig's start height
 constexpr int kMissingWidth = 906;    // stand-in picture for a sprite the atlas lacks (pixels)
-constexpr int kMissingHeight = 150;
-constexpr int kParticleOrder = 20;  // effect bursts draw above the floors
+constexpr int kMissingHeight = 379;   // a storey, as every floor picture is
+constexpr int kParticleOrder = 20;    // effect bursts draw above the floors
 constexpr int kMaxBurstParticles = 300;
 constexpr float kChevronHeight = 0.35f;  // the lane chevron's base above the ground line
 constexpr const char* kBonusBoxName = "bonusBox";
@@ -80,7 +80,7 @@ GameObject* MakeFloor(const FloorDef& def, const ThemeContent& themes) {
     dsr->SetSortingLayerName("Building");
     dsr->SetFlipX(d.flipX);
   }
-  const eng::Vec2 size = picture ? picture->WorldSize() : eng::Vec2{9.06f, 1.5f};
+  const eng::Vec2 size = picture ? picture->WorldSize() : eng::Vec2{9.06f, 3.79f};
   auto* box = go->AddComponent<eng::BoxCollider2D>(size);
   box->SetOffset({0, size.y / 2});
   box->SetIsTrigger(true);
@@ -237,7 +237,8 @@ void Register(const std::filesystem::path& folder) {
   SetupLayers();
   ThemeContent themes = ThemeContent::Load(folder);
   BuildingContent buildings = BuildingContent::Load(
-      folder / "buildings.json", [&](std::string_view member) { return themes.FindBreakEffect(member) != nullptr; });
+      folder / "buildings.json", [&](std::string_view member) { return themes.FindBreakEffect(member) != nullptr; },
+      &eng::SpriteAtlas::Main());
   CheckThemes(themes, buildings, folder);
   for (const char* name : {kBonusBoxName, kTutorialName})
     if (!buildings.FindBuilding(name))

@@ -67,6 +67,7 @@ json Buildings() {
                     {"x", p.x},
                     {"y", p.y},
                     {"onGround", b->IsOnGround()},
+                    {"floorHeight", b->buildingHeight},
                     {"floors", floors}});
   }
   return list;

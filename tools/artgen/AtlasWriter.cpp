@@ -128,6 +128,8 @@ void WriteAtlases(const SpriteRegistry& reg, const std::filesystem::path& outDir
     auto round4 = [](double v) { return std::round(v * 10000) / 10000; };
     s["pivot"] = {round4(p->def->pivotX), round4(p->def->pivotY)};
     if (p->def->border) s["border"] = *p->def->border;
+    if (p->def->noMirror) s["noMirror"] = true;
+    if (p->def->additive) s["blend"] = "additive";
     out << "  " << nlohmann::json(p->def->name).dump() << ": " << s.dump() << (i + 1 < byName.size() ? ",\n" : "\n");
   }
   out << " }\n}\n";

@@ -177,21 +177,24 @@ void SeaGround(cairo_t* cr, const ThemePalette& p, Rng& rng) {
 }
 
 // --- sky -------------------------------------------------------------------------------------
+// The sky stage's floors are white clouds: behind them the sky stays a calm, deeper blue with
+// only faint, bluish clouds, so the floors stand out as the brightest shapes.
 void SkyFar(cairo_t* cr, const ThemePalette& p, Rng& rng) {
-  SkyGradient(cr, p, W, H);
-  Glow(cr, 180, 260, 220, Hex(0xfff6d0, 0.9));
-  Fill(cr, Path::Circle(180, 260, 70), Hex(0xfff4c0));
+  const Color top = Mix(p.skyTop, Hex(0x4a8ed0), 0.35), bottom = Mix(p.skyBottom, p.skyTop, 0.6);
+  FillLinear(cr, Path::Rect(0, 0, W, H), {0, 0}, {0, H}, {{0, top}, {1, bottom}});
+  Glow(cr, 180, 260, 200, Hex(0xfff6d0, 0.6));
+  Fill(cr, Path::Circle(180, 260, 60), Hex(0xfff0c0));
   // Distant floating islands.
   for (int i = 0; i < 3; ++i) {
     double x = 150 + i * 300 + rng.Range(-40, 40), y = 700 + rng.Range(-200, 300), w0 = rng.Range(120, 200);
     Path rock = Path::Poly({{x - w0, y}, {x + w0, y}, {x + w0 * 0.3, y + w0 * 0.8}, {x - w0 * 0.2, y + w0 * 0.9}}, 20);
-    DrawShape(cr, rock, BgLook(Hex(0xb8a090), p, 0.7));
-    DrawShape(cr, Path::RoundRect(x - w0 - 6, y - 20, w0 * 2 + 12, 30, 14), BgLook(Hex(0x8ad07a), p, 0.7));
+    DrawShape(cr, rock, BgLook(Hex(0xa89aa0), p, 0.85));
+    DrawShape(cr, Path::RoundRect(x - w0 - 6, y - 20, w0 * 2 + 12, 30, 14), BgLook(Hex(0x8ab8a0), p, 0.85));
   }
-  for (int i = 0; i < 9; ++i) {
+  for (int i = 0; i < 7; ++i) {
     double y = rng.Range(100, H - 100);
-    Fill(cr, CloudPuff(rng.Range(0, W), y, rng.Range(220, 380), rng.Range(70, 120), rng),
-         Hex(0xffffff, 0.45 + 0.3 * y / H));
+    Fill(cr, CloudPuff(rng.Range(0, W), y, rng.Range(200, 320), rng.Range(60, 100), rng),
+         Mix(Hex(0xffffff), p.skyTop, 0.35).WithAlpha(0.16 + 0.14 * y / H));
   }
 }
 
@@ -201,9 +204,10 @@ void SkyNear(cairo_t* cr, const ThemePalette& p, Rng& rng) {
     double s = side == 0 ? 1 : -1;
     for (int i = 0; i < 4; ++i) {
       double y = 300 + i * 360 + rng.Range(-60, 60);
-      Look c = BgLook(Hex(0xffffff), p, 0.15);
-      c.shadeColor = Hex(0xd8e8f8);
-      DrawShape(cr, CloudPuff(x0 + s * rng.Range(20, 90), y, rng.Range(240, 320), rng.Range(100, 140), rng), c);
+      // Side clouds a shade darker than the white floors and kept to the edges.
+      Look c = BgLook(Hex(0xbcd8f0), p, 0.45);
+      c.shadeColor = Hex(0xa8c8e6);
+      DrawShape(cr, CloudPuff(x0 + s * rng.Range(-10, 40), y, rng.Range(150, 210), rng.Range(70, 100), rng), c);
     }
     // A balloon drifting by.
     double bx = x0 + s * 150, by = 600 + side * 500;

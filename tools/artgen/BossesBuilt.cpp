@@ -209,8 +209,9 @@ void Smoke(cairo_t* cr) {
 }  // namespace
 
 void RegisterBuiltBosses(SpriteRegistry& reg) {
-  reg.Add("boss/submarine/body", "deepsea", kFloorWidth, 260, 0.5, 0, [](cairo_t* cr, Rng&) { SubBody(cr, 260); });
-  reg.Add("boss/submarine/tower", "deepsea", kFloorWidth, 380, 0.5, 0, [](cairo_t* cr, Rng&) { SubTower(cr, 380); });
+  reg.Add("boss/submarine/body", "deepsea", kFloorWidth, kFloorHeight, 0.5, 0,
+          [](cairo_t* cr, Rng&) { SubBody(cr, kFloorHeight); });
+  reg.Add("boss/submarine/tower", "deepsea", kFloorWidth, 540, 0.5, 0, [](cairo_t* cr, Rng&) { SubTower(cr, 540); });
   for (int f = 0; f < 2; ++f)
     reg.Add("boss/submarine/propeller/" + std::to_string(f), "deepsea", 160, 160, 0.5, 0.5,
             [f](cairo_t* cr, Rng&) { Propeller(cr, f); });
@@ -221,13 +222,15 @@ void RegisterBuiltBosses(SpriteRegistry& reg) {
   });
 
   for (int layer = 0; layer < 3; ++layer)
-    reg.Add("boss/sphinx/layer" + std::to_string(layer), "desert", kFloorWidth, 440, 0.5, 0,
-            [layer](cairo_t* cr, Rng&) { SphinxLayer(cr, 440, layer); });
-  reg.Add("boss/sphinx/base", "desert", kFloorWidth, 200, 0.5, 0, [](cairo_t* cr, Rng& r) { SphinxBase(cr, 200, r); });
+    reg.Add("boss/sphinx/layer" + std::to_string(layer), "desert", kFloorWidth, 600, 0.5, 0,
+            [layer](cairo_t* cr, Rng&) { SphinxLayer(cr, 600, layer); });
+  reg.Add("boss/sphinx/base", "desert", kFloorWidth, kFloorHeight, 0.5, 0,
+          [](cairo_t* cr, Rng& r) { SphinxBase(cr, kFloorHeight, r); });
 
-  reg.Add("boss/train/body", "factory", kFloorWidth, 280, 0.5, 0, [](cairo_t* cr, Rng&) { TrainBody(cr, 280); });
-  reg.Add("boss/train/head", "factory", kFloorWidth, 400, 0.5, 0, [](cairo_t* cr, Rng&) { TrainHead(cr, 400); });
-  reg.Add("boss/train/wheel", "factory", 120, 120, 0.5, 0.5, [](cairo_t* cr, Rng&) { Wheel(cr, 60, 60, 48); });
+  reg.Add("boss/train/body", "factory", kFloorWidth, kFloorHeight, 0.5, 0,
+          [](cairo_t* cr, Rng&) { TrainBody(cr, kFloorHeight); });
+  reg.Add("boss/train/head", "factory", kFloorWidth, 540, 0.5, 0, [](cairo_t* cr, Rng&) { TrainHead(cr, 540); });
+  reg.Add("boss/train/wheel", "factory", 160, 160, 0.5, 0.5, [](cairo_t* cr, Rng&) { Wheel(cr, 80, 80, 64); });
   reg.Add("boss/train/smoke", "factory", 220, 160, 0.5, 0.5, [](cairo_t* cr, Rng&) { Smoke(cr); });
 }
 

@@ -228,9 +228,10 @@ void RegisterLivingBosses(SpriteRegistry& reg) {
   auto add = [&](const std::string& name, const std::string& group, int w, int h, double px, double py, DrawFn fn) {
     reg.Add(name, group, w, h, px, py, std::move(fn));
   };
-  add("boss/rose/body", "forest", kFloorWidth, 240, 0.5, 0, [](cairo_t* cr, Rng& r) { RoseBody(cr, 240, r); });
-  add("boss/rose/head", "forest", kFloorWidth, 420, 0.5, 0, [](cairo_t* cr, Rng&) { RoseHead(cr, 420, false); });
-  add("boss/rose/head_attack", "forest", kFloorWidth, 420, 0.5, 0, [](cairo_t* cr, Rng&) { RoseHead(cr, 420, true); });
+  add("boss/rose/body", "forest", kFloorWidth, kFloorHeight, 0.5, 0,
+      [](cairo_t* cr, Rng& r) { RoseBody(cr, kFloorHeight, r); });
+  add("boss/rose/head", "forest", kFloorWidth, 600, 0.5, 0, [](cairo_t* cr, Rng&) { RoseHead(cr, 600, false); });
+  add("boss/rose/head_attack", "forest", kFloorWidth, 600, 0.5, 0, [](cairo_t* cr, Rng&) { RoseHead(cr, 600, true); });
   add("boss/rose/leaf", "forest", 320, 170, 0.05, 0.5, [](cairo_t* cr, Rng&) {
     Path leaf = Path::Custom([&](cairo_t* k) {
       cairo_move_to(k, 12, 85);
@@ -242,8 +243,9 @@ void RegisterLivingBosses(SpriteRegistry& reg) {
     Stroke(cr, Path::SmoothOpen({{14, 85}, {160, 76}, {290, 82}}), Hex(0x3f8a2c), 7);
   });
 
-  add("boss/eagle/body", "sky", kFloorWidth, 260, 0.5, 0, [](cairo_t* cr, Rng&) { EagleBody(cr, 260); });
-  add("boss/eagle/head", "sky", kFloorWidth, 360, 0.5, 0, [](cairo_t* cr, Rng& r) { EagleHead(cr, 360, r); });
+  add("boss/eagle/body", "sky", kFloorWidth, kFloorHeight, 0.5, 0,
+      [](cairo_t* cr, Rng&) { EagleBody(cr, kFloorHeight); });
+  add("boss/eagle/head", "sky", kFloorWidth, 520, 0.5, 0, [](cairo_t* cr, Rng& r) { EagleHead(cr, 520, r); });
   add("boss/eagle/wing_up", "sky", 460, 360, 0.05, 0.08, [](cairo_t* cr, Rng&) { EagleWing(cr, true); });
   add("boss/eagle/wing_down", "sky", 460, 380, 0.05, 0.84, [](cairo_t* cr, Rng&) { EagleWing(cr, false); });
   add("boss/eagle/talon", "sky", 300, 170, 0.5, 0.9, [](cairo_t* cr, Rng&) {
@@ -260,16 +262,17 @@ void RegisterLivingBosses(SpriteRegistry& reg) {
     }
   });
 
-  add("boss/devil/body", "hell", kFloorWidth, 440, 0.5, 0,
-      [](cairo_t* cr, Rng&) { DevilFigure(cr, 440, 0, Hex(0xb81f2c), 1); });
-  add("boss/devil/attack", "hell", kFloorWidth, 440, 0.5, 0,
-      [](cairo_t* cr, Rng&) { DevilFigure(cr, 440, 1, Hex(0xc8283a), 1); });
-  add("boss/devil/magic", "hell", kFloorWidth, 440, 0.5, 0,
-      [](cairo_t* cr, Rng&) { DevilFigure(cr, 440, 2, Hex(0xb81f2c), 1); });
-  add("boss/devil/ghost", "hell", kFloorWidth, 440, 0.5, 0,
-      [](cairo_t* cr, Rng&) { DevilFigure(cr, 440, 3, Hex(0xd8c8ff), 0.55); });
+  add("boss/devil/body", "hell", kFloorWidth, 600, 0.5, 0,
+      [](cairo_t* cr, Rng&) { DevilFigure(cr, 600, 0, Hex(0xb81f2c), 1); });
+  add("boss/devil/attack", "hell", kFloorWidth, 600, 0.5, 0,
+      [](cairo_t* cr, Rng&) { DevilFigure(cr, 600, 1, Hex(0xc8283a), 1); });
+  add("boss/devil/magic", "hell", kFloorWidth, 600, 0.5, 0,
+      [](cairo_t* cr, Rng&) { DevilFigure(cr, 600, 2, Hex(0xb81f2c), 1); });
+  add("boss/devil/ghost", "hell", kFloorWidth, 600, 0.5, 0,
+      [](cairo_t* cr, Rng&) { DevilFigure(cr, 600, 3, Hex(0xd8c8ff), 0.55); });
   add("boss/devil/wing", "hell", 420, 360, 0.05, 0.1, [](cairo_t* cr, Rng&) { DevilWing(cr); });
-  add("boss/devil/base", "hell", kFloorWidth, 220, 0.5, 0, [](cairo_t* cr, Rng& r) { DevilBase(cr, 220, r); });
+  add("boss/devil/base", "hell", kFloorWidth, kFloorHeight, 0.5, 0,
+      [](cairo_t* cr, Rng& r) { DevilBase(cr, kFloorHeight, r); });
 }
 
 }  // namespace artgen

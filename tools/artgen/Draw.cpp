@@ -8,6 +8,8 @@
 namespace artgen {
 namespace {
 
+double gLineScale = 1.0;  // see LineScale
+
 // A 1x1 context on which paths are built before they are copied out.
 cairo_t*& ScratchSlot() {
   static cairo_t* cr = nullptr;
@@ -61,7 +63,7 @@ void ShadeAndLight(cairo_t* cr, const Path& p, const Look& look) {
   const Box& e = p.Extents();
   double m = std::min(e.W(), e.H());
   if (look.shade > 0) {
-    double d = look.shadeSize >= 0 ? look.shadeSize : std::clamp(m * 0.14, 2.0, 22.0);
+    double d = look.shadeSize >= 0 ? look.shadeSize : std::clamp(m * 0.14, 2.0 * gLineScale, 22.0 * gLineScale);
     Color c = look.shadeColor.r >= 0 ? look.shadeColor : Darker(look.fill, look.shade);
     FillCrescent(cr, p, -d * 0.55, -d, c);
   }
@@ -80,7 +82,7 @@ void ShadeAndLight(cairo_t* cr, const Path& p, const Look& look) {
       cairo_fill(cr);
       cairo_restore(cr);
     } else {
-      double d = look.lightSize >= 0 ? look.lightSize : std::clamp(m * 0.07, 1.5, 9.0);
+      double d = look.lightSize >= 0 ? look.lightSize : std::clamp(m * 0.07, 1.5 * gLineScale, 9.0 * gLineScale);
       FillCrescent(cr, p, d * 0.7, d, c);
     }
   }
@@ -254,13 +256,16 @@ void ReleaseDrawing() {
 
 void SetColor(cairo_t* cr, Color c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
 
+LineScale::LineScale(double factor) : saved_(gLineScale) { gLineScale *= factor; }
+LineScale::~LineScale() { gLineScale = saved_; }
+
 void DrawOutline(cairo_t* cr, const Path& p, Color ink, double width) {
   if (width <= 0) return;
   cairo_new_path(cr);
   p.Append(cr);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_width(cr, width * 2);
+  cairo_set_line_width(cr, width * 2 * gLineScale);
   SetColor(cr, ink);
   cairo_stroke(cr);
 }
@@ -286,7 +291,7 @@ void Stroke(cairo_t* cr, const Path& p, Color c, double width, bool round) {
   p.Append(cr);
   cairo_set_line_join(cr, round ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
   cairo_set_line_cap(cr, round ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
-  cairo_set_line_width(cr, width);
+  cairo_set_line_width(cr, width * gLineScale);
   SetColor(cr, c);
   cairo_stroke(cr);
 }
@@ -364,7 +369,7 @@ double Text(cairo_t* cr, const std::string& s, double cx, double y, double size,
   cairo_text_path(cr, s.c_str());
   if (outline > 0) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, outline * 2);
+    cairo_set_line_width(cr, outline * 2 * gLineScale);
     SetColor(cr, ink);
     cairo_stroke_preserve(cr);
   }
@@ -492,7 +497,7 @@ void Speckle(cairo_t* cr, const Path& clip, int count, double rMin, double rMax,
 }
 
 void DrawRivet(cairo_t* cr, double x, double y, double r, Color c) {
-  Fill(cr, Path::Circle(x, y, r + 2.5), kInk);
+  Fill(cr, Path::Circle(x, y, r + 2.5 * gLineScale), kInk);
   Fill(cr, Path::Circle(x, y, r), c);
   Fill(cr, Path::Circle(x - r * 0.3, y - r * 0.3, r * 0.35), Lighter(c, 0.7));
 }

@@ -78,6 +78,21 @@ Look Flat(Color fill);  // no outline, no shade, no highlight
 
 void SetColor(cairo_t* cr, Color c);
 
+// While one lives, outline and stroke widths given to the tools below are multiplied by `factor`
+// (and so are the shade and highlight crescents' size limits). A sprite drawn under a user-space
+// magnification (floors drawn in design units) keeps its 6 px outlines by living inside a
+// LineScale of 1 / magnification. Scales nest.
+class LineScale {
+ public:
+  explicit LineScale(double factor);
+  ~LineScale();
+  LineScale(const LineScale&) = delete;
+  LineScale& operator=(const LineScale&) = delete;
+
+ private:
+  double saved_;
+};
+
 // Frees the scratch context and the font caches at exit, so leak checkers see a clean end.
 void ReleaseDrawing();
 

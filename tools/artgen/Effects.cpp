@@ -13,47 +13,56 @@
 namespace artgen {
 namespace {
 
-void Add(SpriteRegistry& reg, const std::string& name, int w, int h, DrawFn fn) {
-  reg.Add(name, "common", w, h, 0.5, 0.5, std::move(fn));
+SpriteDef& Add(SpriteRegistry& reg, const std::string& name, int w, int h, DrawFn fn) {
+  return reg.Add(name, "common", w, h, 0.5, 0.5, std::move(fn));
+}
+
+// Strokes thick enough to survive the circle being shown at a third of its size on a phone, each
+// over a soft glow of its colour.
+void GlowStroke(cairo_t* cr, const Path& p, Color c, double width) {
+  Stroke(cr, p, c.WithAlpha(0.22), width * 2.6);
+  Stroke(cr, p, c.WithAlpha(0.4), width * 1.7);
+  Stroke(cr, p, c, width);
+  Stroke(cr, p, Lighter(c, 0.6), width * 0.4);
 }
 
 void MagicCircle(cairo_t* cr, double s, Color c, int kind) {
-  double cx = s / 2, R = s / 2 - 10;
+  double cx = s / 2, R = s / 2 - 26;
   Glow(cr, cx, cx, R, c.WithAlpha(0.35));
   if (kind == 1) {
     // The inner ring: a hexagram that turns against the outer circle.
-    Stroke(cr, Path::Circle(cx, cx, R * 0.62), c, 8);
+    GlowStroke(cr, Path::Circle(cx, cx, R * 0.62), c, 18);
     for (int t = 0; t < 2; ++t) {
       std::vector<Pt> tri;
       for (int i = 0; i < 3; ++i) {
         double a = -M_PI / 2 + t * M_PI + i * 2 * M_PI / 3;
         tri.push_back({cx + std::cos(a) * R * 0.6, cx + std::sin(a) * R * 0.6});
       }
-      Stroke(cr, Path::Poly(tri), c, 7);
+      GlowStroke(cr, Path::Poly(tri), c, 14);
     }
     return;
   }
-  Stroke(cr, Path::Circle(cx, cx, R), c, 12);
-  Stroke(cr, Path::Circle(cx, cx, R * 0.86), c, 6);
+  GlowStroke(cr, Path::Circle(cx, cx, R), c, 24);
+  GlowStroke(cr, Path::Circle(cx, cx, R * 0.8), c, 12);
   // Rune marks between the two rims.
-  for (int i = 0; i < 16; ++i) {
-    double a = i * M_PI / 8, r = R * 0.93;
+  for (int i = 0; i < 12; ++i) {
+    double a = i * M_PI / 6, r = R * 0.9;
     double x = cx + std::cos(a) * r, y = cx + std::sin(a) * r;
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, a + M_PI / 2);
     if (i % 2)
-      Stroke(cr, Path::Line({{-8, -6}, {0, 6}, {8, -6}}), c, 5);
+      GlowStroke(cr, Path::Line({{-12, -8}, {0, 8}, {12, -8}}), c, 9);
     else
-      Fill(cr, Path::Circle(0, 0, 6), c);
+      Fill(cr, Path::Circle(0, 0, 11), Lighter(c, 0.3));
     cairo_restore(cr);
   }
   std::vector<Pt> star;
   for (int i = 0; i < 5; ++i) {
     double a = -M_PI / 2 + i * 4 * M_PI / 5;
-    star.push_back({cx + std::cos(a) * R * 0.84, cx + std::sin(a) * R * 0.84});
+    star.push_back({cx + std::cos(a) * R * 0.78, cx + std::sin(a) * R * 0.78});
   }
-  Stroke(cr, Path::Poly(star), c, 7);
+  GlowStroke(cr, Path::Poly(star), c, 14);
 }
 
 void MagicBomb(cairo_t* cr, double s, int frame) {
@@ -78,54 +87,86 @@ void Smoke(cairo_t* cr, double s, int frame) {
   }
 }
 
+// Light, drawn additively by the game (no dark outline: it would turn grey when faded and
+// stacked): a soft halo of the spark's colour, four long and four short rays, a white-hot core.
 void Spark(cairo_t* cr, double s, int frame, Color c) {
-  double cx = s / 2, r = s * (0.2 + frame * 0.09);
-  Glow(cr, cx, cx, r * 1.3, c.WithAlpha(0.6 - frame * 0.12));
-  DrawShape(cr, Path::Star(cx, cx, r, r * 0.22, 4, frame * 0.35, 2), Solid(Lighter(c, 0.5), 5));
-  if (frame < 3) Fill(cr, Path::Star(cx, cx, r * 0.6, r * 0.12, 4, frame * 0.35 + M_PI / 4), kWhite);
+  double cx = s / 2, t = frame / 3.0, r = s * (0.34 + t * 0.1), turn = frame * 0.3;
+  Glow(cr, cx, cx, s * 0.48, c.WithAlpha(0.6 * (1 - t * 0.5)));
+  Fill(cr, Path::Star(cx, cx, r, r * 0.2, 4, turn), Lighter(c, 0.45).WithAlpha(1 - t * 0.35));
+  Fill(cr, Path::Star(cx, cx, r * 0.9, r * 0.08, 4, turn), kWhite.WithAlpha(0.9 - t * 0.4));
+  Fill(cr, Path::Star(cx, cx, r * 0.6, r * 0.14, 4, turn + M_PI / 4), Lighter(c, 0.6).WithAlpha(0.9 - t * 0.4));
+  Glow(cr, cx, cx, s * 0.24 * (1 - t * 0.4), kWhite.WithAlpha(1 - t * 0.5));
+  Fill(cr, Path::Circle(cx, cx, s * 0.07 * (1 - t * 0.6)), kWhite);
 }
 
+// Light, drawn additively: a wide soft halo along the bolt, a cyan body, a white core and two forks.
 void Thunder(cairo_t* cr, double w, double h, int frame) {
   Rng rng(static_cast<std::uint64_t>(frame) * 13 + 5);
   std::vector<Pt> pts;
   double x = w / 2;
-  for (int i = 0; i <= 8; ++i) {
-    pts.push_back({x, i * h / 8});
-    x = w / 2 + rng.Range(-w * 0.3, w * 0.3);
+  for (int i = 0; i <= 9; ++i) {
+    pts.push_back({x, i * (h - 40) / 9});
+    x = w / 2 + rng.Range(-w * 0.22, w * 0.22);
   }
-  Path bolt = Path::Line(pts);
-  Glow(cr, w / 2, h / 2, w * 0.5, Hex(0x9ff0ff, 0.4));
-  Stroke(cr, bolt, kInk, 30);
-  Stroke(cr, bolt, Hex(0x7fd8ff), 20);
-  Stroke(cr, bolt, kWhite, 8);
+  auto bolt = [&](const Path& p, double width) {
+    Stroke(cr, p, Hex(0x4aa8ff, 0.16), width * 4.5);
+    Stroke(cr, p, Hex(0x6ac8ff, 0.32), width * 2.6);
+    Stroke(cr, p, Hex(0x9fe8ff), width * 1.4);
+    Stroke(cr, p, kWhite, width * 0.6);
+  };
+  for (int fork : {3, 6}) {
+    Pt a = pts[static_cast<size_t>(fork)];
+    double side = rng.Chance(0.5) ? 1 : -1;
+    std::vector<Pt> f = {a};
+    for (int k = 1; k <= 3; ++k) f.push_back({a.x + side * k * w * 0.09 + rng.Range(-8, 8), a.y + k * h * 0.05});
+    bolt(Path::Line(f), 8);
+  }
+  bolt(Path::Line(pts), 18);
+  // Where it strikes.
+  Glow(cr, pts.back().x, pts.back().y, w * 0.45, Hex(0xbff4ff, 0.8));
 }
 
 void Slash(cairo_t* cr, double s, int frame) {
-  // Four arcs for the four attack swings, swept from different sides.
+  // Four thick arcs for the four attack swings, swept from different sides, over a soft glow.
   double cx = s / 2, cy = s / 2;
-  double a0 = frame * M_PI / 2 - M_PI * 0.9, a1 = a0 + M_PI * 0.9;
+  double a0 = frame * M_PI / 2 - M_PI * 0.9, a1 = a0 + M_PI * 0.9, mid = (a0 + a1) / 2;
   Path arc = Path::Custom([&](cairo_t* k) {
-    cairo_arc(k, cx, cy, s * 0.42, a0, a1);
-    cairo_arc_negative(k, cx + std::cos((a0 + a1) / 2) * s * 0.1, cy + std::sin((a0 + a1) / 2) * s * 0.1, s * 0.36, a1,
-                       a0);
+    cairo_arc(k, cx, cy, s * 0.44, a0, a1);
+    cairo_arc_negative(k, cx + std::cos(mid) * s * 0.16, cy + std::sin(mid) * s * 0.16, s * 0.3, a1, a0);
     cairo_close_path(k);
   });
-  Glow(cr, cx, cy, s * 0.5, Hex(0xbff4ff, 0.35));
-  Look l = Solid(Hex(0xe8fbff), 5);
-  l.ink = Hex(0x3a7ab0);
-  l.shadeColor = Hex(0x9fd8ff);
+  Glow(cr, cx + std::cos(mid) * s * 0.25, cy + std::sin(mid) * s * 0.25, s * 0.4, Hex(0xbff4ff, 0.5));
+  Look l = Solid(Hex(0xf4fdff), 6);
+  l.ink = Hex(0x2a6aa8);
+  l.shadeColor = Hex(0x8fd0ff);
+  l.shadeSize = s * 0.05;
   DrawShape(cr, arc, l);
 }
 
+// Frames 0-2 are the fireball, 3-5 the smoke it leaves: soft grey puffs that grow and thin out.
 void Explosion(cairo_t* cr, double s, int frame) {
-  double cx = s / 2, t = frame / 5.0, r = s * (0.15 + t * 0.32);
-  if (frame < 5) Glow(cr, cx, cx, r * 1.5, Hex(0xffb03a, 0.7 * (1 - t)));
-  Color outer = Mix(Hex(0xff6a1a), Hex(0x5a4a50), t), inner = Mix(Hex(0xffe05a), Hex(0x8a7a80), t);
-  Look l = Solid(outer, 6);
-  l.ink = kInk.WithAlpha(1 - t * 0.5);
-  DrawShape(cr, Path::Star(cx, cx, r, r * 0.75, 9, frame * 0.3, r * 0.15), l);
-  if (frame < 4) Fill(cr, Path::Circle(cx, cx, r * 0.55), inner);
-  if (frame < 2) Fill(cr, Path::Circle(cx, cx, r * 0.3), Hex(0xfff6d0));
+  double cx = s / 2;
+  if (frame < 3) {
+    double t = frame / 3.0, r = s * (0.2 + t * 0.2);
+    Glow(cr, cx, cx, r * 1.6, Hex(0xffb03a, 0.75 * (1 - t * 0.5)));
+    Look l = Solid(Mix(Hex(0xff6a1a), Hex(0xe0502a), t), 6);
+    DrawShape(cr, Path::Star(cx, cx, r, r * 0.78, 9, frame * 0.3, r * 0.2), l);
+    Fill(cr, Path::Circle(cx, cx, r * 0.6), Hex(0xffe05a));
+    if (frame < 2) Fill(cr, Path::Circle(cx, cx, r * 0.32), Hex(0xfff6d0));
+    return;
+  }
+  const double t = (frame - 3) / 2.0;  // 0 .. 1 over the smoke frames
+  const double alpha = 0.92 - t * 0.5, spread = s * (0.16 + t * 0.08), puffR = s * (0.14 + t * 0.05);
+  Rng rng(23);
+  for (int i = 0; i < 7; ++i) {
+    double a = i * 2 * M_PI / 7 + rng.Range(-0.3, 0.3), d = i == 6 ? 0 : spread * rng.Range(0.8, 1.1);
+    double px = cx + std::cos(a) * d, py = cx + std::sin(a) * d - t * s * 0.06, r = puffR * rng.Range(0.85, 1.15);
+    Look puff = Solid(Mix(Hex(0x8a7a84), Hex(0xc8c0cc), t).WithAlpha(alpha), 4);
+    puff.ink = Hex(0x4a3e48, alpha * 0.6);
+    puff.shadeColor = Hex(0x6a5a66, alpha);
+    puff.light = 0.3;
+    DrawShape(cr, Path::Circle(px, py, r), puff);
+  }
 }
 
 void DragonHead(cairo_t* cr, double w, double h) {
@@ -244,9 +285,11 @@ void RegisterEffects(SpriteRegistry& reg) {
   for (int f = 0; f < 4; ++f) {
     std::string n = std::to_string(f);
     Add(reg, "fx/smoke/" + n, 200, 200, [f](cairo_t* cr, Rng&) { Smoke(cr, 200, f); });
-    Add(reg, "fx/spark/" + n, 140, 140, [f](cairo_t* cr, Rng&) { Spark(cr, 140, f, Hex(0xffd23a)); });
-    Add(reg, "fx/spark_red/" + n, 140, 140, [f](cairo_t* cr, Rng&) { Spark(cr, 140, f, Hex(0xff3a3a)); });
-    Add(reg, "fx/thunder/" + n, 160, 800, [f](cairo_t* cr, Rng&) { Thunder(cr, 160, 800, f); });
+    // Sparks and lightning are light: added to what lies under them.
+    Add(reg, "fx/spark/" + n, 160, 160, [f](cairo_t* cr, Rng&) { Spark(cr, 160, f, Hex(0xffd23a)); }).additive = true;
+    Add(reg, "fx/spark_red/" + n, 160, 160, [f](cairo_t* cr, Rng&) { Spark(cr, 160, f, Hex(0xff5a2a)); }).additive =
+        true;
+    Add(reg, "fx/thunder/" + n, 240, 800, [f](cairo_t* cr, Rng&) { Thunder(cr, 240, 800, f); }).additive = true;
     Add(reg, "fx/slash/" + n, 300, 300, [f](cairo_t* cr, Rng&) { Slash(cr, 300, f); });
     Add(reg, "fx/avatar/" + n, 360, 360, [f](cairo_t* cr, Rng&) { Avatar(cr, 360, f); });
     Add(reg, "fx/firework/" + n, 300, 300, [f](cairo_t* cr, Rng&) { Firework(cr, 300, f); });

@@ -4,36 +4,49 @@
 
 namespace artgen {
 
+void DrawMagnified(cairo_t* cr, double detail, const std::function<void()>& draw) {
+  cairo_save(cr);
+  cairo_scale(cr, detail, detail);
+  LineScale lines(1 / detail);
+  draw();
+  cairo_restore(cr);
+}
+
 void RegisterBuilding(SpriteRegistry& reg, const BuildingArt& art) {
   const ThemePalette* pal = &Theme(art.theme);
   std::string base = "floor/" + art.theme + "/" + art.building + "/";
-  auto ctxFor = [pal](int variant, int h) {
+  auto ctxFor = [pal](int variant, double h) {
     FloorCtx c;
     c.h = h;
     c.variant = variant;
     c.pal = pal;
     return c;
   };
+  const double storey = kFloorHeight / kFloorDetail;
+  auto add = [&](const std::string& name, const FloorCtx& ctx, std::function<void(cairo_t*, Rng&)> draw) -> SpriteDef& {
+    const int h = static_cast<int>(std::lround(ctx.h * kFloorDetail));
+    return reg.Add(base + name, art.theme, kFloorWidth, h, 0.5, 0,
+                   [draw](cairo_t* cr, Rng& rng) { DrawMagnified(cr, kFloorDetail, [&] { draw(cr, rng); }); });
+  };
   for (int n = 0; n < art.normals; ++n) {
-    FloorCtx ctx = ctxFor(n, art.height);
-    reg.Add(base + "normal/" + std::to_string(n), art.theme, kFloorWidth, art.height, 0.5, 0,
-            [art, ctx](cairo_t* cr, Rng& rng) { art.body(cr, ctx, rng); });
+    FloorCtx ctx = ctxFor(n, storey);
+    add("normal/" + std::to_string(n), ctx, [art, ctx](cairo_t* cr, Rng& rng) { art.body(cr, ctx, rng); });
   }
   if (art.topHeight > 0 && art.top) {
     FloorCtx ctx = ctxFor(0, art.topHeight);
-    reg.Add(base + "top/0", art.theme, kFloorWidth, art.topHeight, 0.5, 0,
-            [art, ctx](cairo_t* cr, Rng& rng) { art.top(cr, ctx, rng); });
+    add("top/0", ctx, [art, ctx](cairo_t* cr, Rng& rng) { art.top(cr, ctx, rng); });
   }
   {
-    FloorCtx ctx = ctxFor(0, art.height);
-    reg.Add(base + "item/0", art.theme, kFloorWidth, art.height, 0.5, 0, [art, ctx](cairo_t* cr, Rng& rng) {
+    FloorCtx ctx = ctxFor(0, storey);
+    // The diamond plate marks a bonus floor: it is never mirrored.
+    add("item/0", ctx, [art, ctx](cairo_t* cr, Rng& rng) {
       art.body(cr, ctx, rng);
       ItemOverlay(cr, art.shape(ctx), ctx.w / 2.0, ctx.h / 2.0, std::min(ctx.h * 0.62, 96.0));
-    });
+    }).noMirror = true;
   }
   if (art.never) {
-    FloorCtx ctx = ctxFor(1 % std::max(1, art.normals), art.height);
-    reg.Add(base + "never/0", art.theme, kFloorWidth, art.height, 0.5, 0, [art, ctx](cairo_t* cr, Rng& rng) {
+    FloorCtx ctx = ctxFor(1 % std::max(1, art.normals), storey);
+    add("never/0", ctx, [art, ctx](cairo_t* cr, Rng& rng) {
       art.body(cr, ctx, rng);
       NeverOverlay(cr, art.shape(ctx), ctx.w, ctx.h);
     });

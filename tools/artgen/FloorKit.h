@@ -10,19 +10,26 @@
 
 namespace artgen {
 
-constexpr int kFloorWidth = 906;  // the full view width at 100 px per unit
+constexpr int kFloorWidth = 906;   // the full view width at 100 px per unit
+constexpr int kFloorHeight = 379;  // one storey, 3.79 units: the measured floor height the game is balanced for
+// Floors are designed in units of two sprite pixels and drawn magnified: a storey is a big,
+// chunky shape next to the 1.6-unit hero, while outlines stay the house 6 px (see LineScale).
+constexpr double kFloorDetail = 2.0;
 
+// A floor's design canvas: the sprite's size in design units.
 struct FloorCtx {
-  double w = kFloorWidth, h = 150;  // canvas size (px)
-  int variant = 0;                  // which alternative look
+  double w = kFloorWidth / kFloorDetail, h = kFloorHeight / kFloorDetail;
+  int variant = 0;  // which alternative look
   const ThemePalette* pal = nullptr;
 };
 
+// Runs `draw` in design units: user space magnified by kFloorDetail, line widths kept in pixels.
+void DrawMagnified(cairo_t* cr, double detail, const std::function<void()>& draw);
+
 struct BuildingArt {
   std::string theme, building;
-  int height = 150;    // every floor of the building (px)
   int normals = 3;     // alternative normal looks
-  int topHeight = 0;   // roof/head floor height; 0: the building has none
+  int topHeight = 0;   // roof/head floor height in design units; 0: the building has none
   bool never = false;  // it has an unbreakable floor
   // The silhouette shared by every floor of the building.
   std::function<Path(const FloorCtx&)> shape;
@@ -32,7 +39,8 @@ struct BuildingArt {
   std::function<void(cairo_t*, const FloorCtx&, Rng&)> top;
 };
 
-// floor/<theme>/<building>/{normal/0..,top/0,item/0,never/0}, pivot bottom-centre.
+// floor/<theme>/<building>/{normal/0..,top/0,item/0,never/0}, pivot bottom-centre; every floor
+// but the roof is kFloorWidth x kFloorHeight px.
 void RegisterBuilding(SpriteRegistry& reg, const BuildingArt& art);
 
 // Glow, sparkles and the diamond plate of a bonus floor, inside its silhouette.

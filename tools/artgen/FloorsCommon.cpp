@@ -58,11 +58,16 @@ void TutorialFloor(cairo_t* cr, double w, double h, int look) {
 }  // namespace
 
 void RegisterCommonFloors(SpriteRegistry& reg) {
+  // Storeys like every other floor, drawn in design units (see FloorCtx).
+  const double w = kFloorWidth / kFloorDetail, h = kFloorHeight / kFloorDetail;
   for (int n = 0; n < 2; ++n) {
-    reg.Add("floor/bonus_box/" + std::to_string(n), "common", kFloorWidth, 160, 0.5, 0,
-            [n](cairo_t* cr, Rng&) { BonusBox(cr, kFloorWidth, 160, n); });
-    reg.Add("floor/tutorial/" + std::to_string(n), "common", kFloorWidth, 150, 0.5, 0,
-            [n](cairo_t* cr, Rng&) { TutorialFloor(cr, kFloorWidth, 150, n); });
+    // The question marks and the "HIT!" sign must never be mirrored.
+    reg.Add("floor/bonus_box/" + std::to_string(n), "common", kFloorWidth, kFloorHeight, 0.5, 0,
+            [n, w, h](cairo_t* cr, Rng&) { DrawMagnified(cr, kFloorDetail, [&] { BonusBox(cr, w, h, n); }); })
+        .noMirror = true;
+    reg.Add("floor/tutorial/" + std::to_string(n), "common", kFloorWidth, kFloorHeight, 0.5, 0,
+            [n, w, h](cairo_t* cr, Rng&) { DrawMagnified(cr, kFloorDetail, [&] { TutorialFloor(cr, w, h, n); }); })
+        .noMirror = n == 0;
   }
   // A pulsing chevron over the lane where an aimed building will land.
   reg.Add("ui/lane_marker", "common", 160, 180, 0.5, 0, [](cairo_t* cr, Rng&) {

@@ -179,15 +179,15 @@ void WhaleTop(cairo_t* cr, const FloorCtx& c, Rng&) {
 
 void RegisterDeepSeaFloors(SpriteRegistry& reg) {
   auto fish = [](FishLook f) { return [f](cairo_t* cr, const FloorCtx& c, Rng& r) { Fish(cr, c, r, f); }; };
-  RegisterBuilding(reg, {"deepsea", "fish1", 150, 4, 0, false, FishShape,
+  RegisterBuilding(reg, {"deepsea", "fish1", 4, 0, false, FishShape,
                          fish({Hex(0x4a8ff0), Hex(0x2a4fa8), Hex(0xffd94a), 0}), nullptr});
-  RegisterBuilding(reg, {"deepsea", "fish2", 140, 3, 0, false, FishShape,
+  RegisterBuilding(reg, {"deepsea", "fish2", 3, 0, false, FishShape,
                          fish({Hex(0xffb23a), Hex(0xffffff), Hex(0xff7a2a), 0}), nullptr});
-  RegisterBuilding(reg, {"deepsea", "fish3", 160, 3, 0, true, FishShape,
+  RegisterBuilding(reg, {"deepsea", "fish3", 3, 0, true, FishShape,
                          fish({Hex(0x3fbfa0), Hex(0x1f8a78), Hex(0x7fe0c8), 2}), nullptr});
-  RegisterBuilding(reg, {"deepsea", "fugu", 170, 3, 0, false, PufferShape, Puffer, nullptr});
-  RegisterBuilding(reg, {"deepsea", "squid", 140, 3, 240, false, SquidShape, Squid, SquidTop});
-  RegisterBuilding(reg, {"deepsea", "whale", 175, 3, 220, false, WhaleShape, Whale, WhaleTop});
+  RegisterBuilding(reg, {"deepsea", "fugu", 3, 0, false, PufferShape, Puffer, nullptr});
+  RegisterBuilding(reg, {"deepsea", "squid", 3, 240, false, SquidShape, Squid, SquidTop});
+  RegisterBuilding(reg, {"deepsea", "whale", 3, 220, false, WhaleShape, Whale, WhaleTop});
 }
 
 }  // namespace artgen

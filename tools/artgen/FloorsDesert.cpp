@@ -212,13 +212,12 @@ void ScorpionTop(cairo_t* cr, const FloorCtx& c, Rng&) {
 void RegisterDesertFloors(SpriteRegistry& reg) {
   for (int kind = 0; kind < 3; ++kind) {
     std::string name = "cactus" + std::to_string(kind + 1);
-    RegisterBuilding(
-        reg, {"desert", name, 150 + kind * 10, 3, 0, false, [kind](const FloorCtx& c) { return CactusShape(c, kind); },
-              [kind](cairo_t* cr, const FloorCtx& c, Rng& r) { Cactus(cr, c, r, kind); }, nullptr});
+    RegisterBuilding(reg, {"desert", name, 3, 0, false, [kind](const FloorCtx& c) { return CactusShape(c, kind); },
+                           [kind](cairo_t* cr, const FloorCtx& c, Rng& r) { Cactus(cr, c, r, kind); }, nullptr});
   }
-  RegisterBuilding(reg, {"desert", "ammonite", 150, 3, 0, true, AmmoShape, Ammonite, nullptr});
-  RegisterBuilding(reg, {"desert", "cobra", 130, 3, 300, false, CobraShape, Cobra, CobraTop});
-  RegisterBuilding(reg, {"desert", "scorpion", 140, 3, 260, false, ScorpionShape, Scorpion, ScorpionTop});
+  RegisterBuilding(reg, {"desert", "ammonite", 3, 0, true, AmmoShape, Ammonite, nullptr});
+  RegisterBuilding(reg, {"desert", "cobra", 3, 300, false, CobraShape, Cobra, CobraTop});
+  RegisterBuilding(reg, {"desert", "scorpion", 3, 260, false, ScorpionShape, Scorpion, ScorpionTop});
   (void)kSand;
 }
 

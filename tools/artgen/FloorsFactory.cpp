@@ -212,13 +212,13 @@ void AirshipTop(cairo_t* cr, const FloorCtx& c, Rng&) {
 void RegisterFactoryFloors(SpriteRegistry& reg) {
   for (int level = 0; level < 3; ++level) {
     std::string name = "gear" + std::to_string(level + 1);
-    RegisterBuilding(reg, {"factory", name, 140 + level * 15, 3, 230, level == 2, MachineShape,
+    RegisterBuilding(reg, {"factory", name, 3, 230, level == 2, MachineShape,
                            [level](cairo_t* cr, const FloorCtx& c, Rng& r) { Machine(cr, c, r, level); },
                            [level](cairo_t* cr, const FloorCtx& c, Rng& r) { MachineTop(cr, c, r, level); }});
   }
-  RegisterBuilding(reg, {"factory", "clock", 150, 3, 320, false, ClockShape, ClockFloor, ClockTop});
-  RegisterBuilding(reg, {"factory", "car", 150, 3, 150, false, CarShape, Car, CarTop});
-  RegisterBuilding(reg, {"factory", "airship", 140, 3, 260, false, GondolaShape, Airship, AirshipTop});
+  RegisterBuilding(reg, {"factory", "clock", 3, 320, false, ClockShape, ClockFloor, ClockTop});
+  RegisterBuilding(reg, {"factory", "car", 3, 150, false, CarShape, Car, CarTop});
+  RegisterBuilding(reg, {"factory", "airship", 3, 260, false, GondolaShape, Airship, AirshipTop});
 }
 
 }  // namespace artgen

@@ -410,22 +410,22 @@ void FlowerHead(cairo_t* cr, const FloorCtx& c, bool big) {
 
 void RegisterForestFloors(SpriteRegistry& reg) {
   auto band = [](const FloorCtx& c) { return BandShape(c); };
-  RegisterBuilding(reg, {"forest", "wood1", 150, 4, 230, false, band, Wood1, Wood1Top});
-  RegisterBuilding(reg, {"forest", "wood2", 140, 3, 200, false, [](const FloorCtx& c) { return BandShape(c, 10, 14); },
-                         Wood2, Wood2Top});
-  RegisterBuilding(reg, {"forest", "wood3", 165, 3, 280, false, TrunkShape, Wood3, Wood3Top});
-  RegisterBuilding(reg, {"forest", "mushroom", 130, 3, 240, false, StalkShape,
+  RegisterBuilding(reg, {"forest", "wood1", 4, 230, false, band, Wood1, Wood1Top});
+  RegisterBuilding(
+      reg, {"forest", "wood2", 3, 200, false, [](const FloorCtx& c) { return BandShape(c, 10, 14); }, Wood2, Wood2Top});
+  RegisterBuilding(reg, {"forest", "wood3", 3, 280, false, TrunkShape, Wood3, Wood3Top});
+  RegisterBuilding(reg, {"forest", "mushroom", 3, 240, false, StalkShape,
                          [](cairo_t* cr, const FloorCtx& c, Rng& r) { Stalk(cr, c, r, false); },
                          [](cairo_t* cr, const FloorCtx& c, Rng& r) { Cap(cr, c, r, false); }});
-  RegisterBuilding(reg, {"forest", "ironmushroom", 130, 3, 240, true, StalkShape,
+  RegisterBuilding(reg, {"forest", "ironmushroom", 3, 240, true, StalkShape,
                          [](cairo_t* cr, const FloorCtx& c, Rng& r) { Stalk(cr, c, r, true); },
                          [](cairo_t* cr, const FloorCtx& c, Rng& r) { Cap(cr, c, r, true); }});
-  RegisterBuilding(reg, {"forest", "slime_big", 170, 3, 230, false, SlimeBigShape, SlimeBig, SlimeBigTop});
-  RegisterBuilding(reg, {"forest", "slime_small", 130, 4, 0, false, SlimeSmallShape, SlimeSmall, nullptr});
-  RegisterBuilding(reg, {"forest", "flower", 140, 3, 300, false, StemShape,
+  RegisterBuilding(reg, {"forest", "slime_big", 3, 230, false, SlimeBigShape, SlimeBig, SlimeBigTop});
+  RegisterBuilding(reg, {"forest", "slime_small", 4, 0, false, SlimeSmallShape, SlimeSmall, nullptr});
+  RegisterBuilding(reg, {"forest", "flower", 3, 300, false, StemShape,
                          [](cairo_t* cr, const FloorCtx& c, Rng& r) { Stem(cr, c, r, 40, false); },
                          [](cairo_t* cr, const FloorCtx& c, Rng&) { FlowerHead(cr, c, false); }});
-  RegisterBuilding(reg, {"forest", "flower_big", 170, 3, 360, false, StemShape,
+  RegisterBuilding(reg, {"forest", "flower_big", 3, 360, false, StemShape,
                          [](cairo_t* cr, const FloorCtx& c, Rng& r) { Stem(cr, c, r, 60, true); },
                          [](cairo_t* cr, const FloorCtx& c, Rng&) { FlowerHead(cr, c, true); }});
 }

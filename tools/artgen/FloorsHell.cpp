@@ -198,14 +198,13 @@ void SpiderTop(cairo_t* cr, const FloorCtx& c, Rng& rng) {
 void RegisterHellFloors(SpriteRegistry& reg) {
   for (int level = 0; level < 3; ++level) {
     std::string name = "skull" + std::to_string(level + 1);
-    RegisterBuilding(
-        reg, {"hell", name, 140 + level * 15, 3, 230, false, [](const FloorCtx& c) { return BandShape(c, 10, 16); },
-              [level](cairo_t* cr, const FloorCtx& c, Rng& r) { SkullTower(cr, c, r, level); },
-              [level](cairo_t* cr, const FloorCtx& c, Rng& r) { SkullTop(cr, c, r, level); }});
+    RegisterBuilding(reg, {"hell", name, 3, 230, false, [](const FloorCtx& c) { return BandShape(c, 10, 16); },
+                           [level](cairo_t* cr, const FloorCtx& c, Rng& r) { SkullTower(cr, c, r, level); },
+                           [level](cairo_t* cr, const FloorCtx& c, Rng& r) { SkullTop(cr, c, r, level); }});
   }
-  RegisterBuilding(reg, {"hell", "stone", 150, 3, 0, true, StoneShape, Stone, nullptr});
-  RegisterBuilding(reg, {"hell", "eye", 160, 3, 240, false, EyeShape, EyeBall, EyeTop});
-  RegisterBuilding(reg, {"hell", "spider", 150, 3, 170, false, SpiderShape, Spider, SpiderTop});
+  RegisterBuilding(reg, {"hell", "stone", 3, 0, true, StoneShape, Stone, nullptr});
+  RegisterBuilding(reg, {"hell", "eye", 3, 240, false, EyeShape, EyeBall, EyeTop});
+  RegisterBuilding(reg, {"hell", "spider", 3, 170, false, SpiderShape, Spider, SpiderTop});
 }
 
 }  // namespace artgen

@@ -216,13 +216,12 @@ void RocketTop(cairo_t* cr, const FloorCtx& c, Rng&) {
 void RegisterSkyFloors(SpriteRegistry& reg) {
   for (int kind = 0; kind < 3; ++kind) {
     std::string name = "cloud" + std::to_string(kind + 1);
-    int h = 130 + kind * 20;
-    RegisterBuilding(reg, {"sky", name, h, 3, 0, kind == 2, [kind](const FloorCtx& c) { return CloudShape(c, kind); },
+    RegisterBuilding(reg, {"sky", name, 3, 0, kind == 2, [kind](const FloorCtx& c) { return CloudShape(c, kind); },
                            [kind](cairo_t* cr, const FloorCtx& c, Rng& r) { Cloud(cr, c, r, kind); }, nullptr});
   }
-  RegisterBuilding(reg, {"sky", "bird", 140, 3, 230, false, BirdShape, Bird, BirdTop});
-  RegisterBuilding(reg, {"sky", "wingslime", 150, 3, 240, false, WingSlimeShape, WingSlime, WingSlimeTop});
-  RegisterBuilding(reg, {"sky", "rocket", 130, 3, 260, true, RocketShape, Rocket, RocketTop});
+  RegisterBuilding(reg, {"sky", "bird", 3, 230, false, BirdShape, Bird, BirdTop});
+  RegisterBuilding(reg, {"sky", "wingslime", 3, 240, false, WingSlimeShape, WingSlime, WingSlimeTop});
+  RegisterBuilding(reg, {"sky", "rocket", 3, 260, true, RocketShape, Rocket, RocketTop});
 }
 
 }  // namespace artgen

@@ -144,10 +144,14 @@ void RegisterParticles(SpriteRegistry& reg) {
   auto add = [&](const std::string& name, const std::string& group, DrawFn fn) {
     reg.Add(name, group, kS, kS, 0.5, 0.5, std::move(fn));
   };
-  add("fx/particle/spark", "common", [](cairo_t* cr, Rng&) {
-    Glow(cr, C, C, 30, Hex(0xfff0a0, 0.8));
-    Fill(cr, Path::Star(C, C, 28, 6, 4), kWhite);
-  });
+  // Light, drawn additively: a halo and a white star, no outline.
+  reg.Add("fx/particle/spark", "common", kS, kS, 0.5, 0.5,
+          [](cairo_t* cr, Rng&) {
+            Glow(cr, C, C, 31, Hex(0xfff0a0, 0.9));
+            Fill(cr, Path::Star(C, C, 28, 5, 4), kWhite);
+            Glow(cr, C, C, 10, kWhite);
+          })
+      .additive = true;
   add("fx/particle/dust", "common", [](cairo_t* cr, Rng&) { Puff(cr, Hex(0xe8e0d4), 0); });
   add("fx/particle/star", "common",
       [](cairo_t* cr, Rng&) { DrawShape(cr, Path::Star(C, C + 2, 26, 11, 5, 0, 3), PL(Hex(0xffd23a))); });

@@ -29,6 +29,8 @@ struct SpriteDef {
   int w = 0, h = 0;
   double pivotX = 0.5, pivotY = 0.5;         // normalised, from the bottom-left corner
   std::optional<std::array<int, 4>> border;  // 9-slice: left, bottom, right, top (px)
+  bool noMirror = false;                     // carries text or a marker that must read the right way round
+  bool additive = false;                     // light: the game adds its colours to what lies under it
   DrawFn draw;
 };
 

@@ -158,32 +158,34 @@ Buffer FireworksReady(Rng& rng) {
   return out;
 }
 
+// Four shells a listener tells apart: a deep boom rolling round the sky, a small bang that
+// bursts into a long crackle, a whistle climbing to a high pop with glitter, and two shells.
 Buffer FireworksBomb1(Rng& rng) {
-  Buffer out = Shell(rng, 85.0, 1.4);
-  MixInto(out, Scatter(40, 1.1, 1.2, 0.7, rng, [](Rng& r, int) { return Pop(r); }), 0.15, 0.4);
-  return Echoed(Roomed(out, 0.3f, 1.6), 0.23, 0.3f, 2);
+  Buffer out = Shell(rng, 65.0, 1.6);
+  MixInto(out, Thump(60.0, 32.0, 0.15, 0.5, 1.4), 0.0, 0.8);
+  return Echoed(Roomed(out, 0.35f, 1.8), 0.3, 0.35f, 2);
 }
 
 Buffer FireworksBomb2(Rng& rng) {
-  // A smaller bang that bursts into a long crackle.
-  Buffer out = Shell(rng, 120.0, 0.9);
-  MixInto(out, Scatter(90, 1.3, 0.8, 0.8, rng, [](Rng& r, int) { return Pop(r); }), 0.12, 0.55);
-  return Echoed(out, 0.2, 0.25f, 2);
+  Buffer out = Shell(rng, 160.0, 0.5);
+  Scale(out, 0.6f);
+  MixInto(out, Scatter(160, 1.4, 0.6, 0.8, rng, [](Rng& r, int) { return Pop(r); }), 0.1, 0.7);
+  return out;
 }
 
 Buffer FireworksBomb3(Rng& rng) {
-  // A high sharp pop and a shower of glitter.
-  Buffer out = Shell(rng, 200.0, 0.6);
-  MixInto(out, Scatter(50, 1.0, 1.1, 0.7, rng, [](Rng& r, int) { return Glint(r); }), 0.08, 0.35);
-  return Echoed(out, 0.21, 0.25f, 2);
+  Buffer out = Tone(EWave::Sine, Glide(900.0, 2700.0, 0.55, -0.5), Envelope{{0.0, 0.0}, {0.5, 0.5, -1.0}, {0.56, 0.0}},
+                    0.56, 6.0, 0.3);
+  MixInto(out, Shell(rng, 240.0, 0.45), 0.55, 1.0);
+  MixInto(out, Scatter(40, 0.8, 1.1, 0.7, rng, [](Rng& r, int) { return Glint(r); }), 0.6, 0.4);
+  return out;
 }
 
 Buffer FireworksBomb4(Rng& rng) {
-  // Two shells, one just behind the other.
-  Buffer out = Shell(rng, 95.0, 1.0);
-  MixInto(out, Shell(rng, 130.0, 0.8), 0.16, 0.8);
-  MixInto(out, Scatter(24, 0.7, 1.2, 0.7, rng, [](Rng& r, int) { return Pop(r); }), 0.3, 0.35);
-  return Echoed(out, 0.25, 0.28f, 2);
+  // Two dry, tight shells well apart: bang ... bang.
+  Buffer out = Shell(rng, 170.0, 0.35);
+  MixInto(out, Shell(rng, 220.0, 0.35), 0.42, 1.0);
+  return out;
 }
 
 }  // namespace sfx

@@ -113,9 +113,31 @@ Buffer MushroomHit(Rng& rng) {
   return out;
 }
 
-Buffer SlimeHit1(Rng& rng) { return SlimeHitWith(rng, 1.0, 0.22); }
-Buffer SlimeHit2(Rng& rng) { return SlimeHitWith(rng, 1.22, 0.2); }
-Buffer SlimeHit3(Rng& rng) { return SlimeHitWith(rng, 0.84, 0.26); }
+// The three slime hits are three different blows, not one re-pitched: a low tonal bloop, a
+// bright splat that sprays droplets, and a slow squeeze that squeaks upwards.
+Buffer SlimeHit1(Rng& rng) {
+  Buffer out = Tone(EWave::Sine, Envelope{{0.0, 260.0}, {0.06, 130.0, 2.0}, {0.24, 105.0}}, Swell(0.004, 0.24, 3.0),
+                    0.24, 14.0, 1.8);
+  MixInto(out, Tone(EWave::Triangle, Glide(520.0, 240.0, 0.08, 2.0), Swell(0.003, 0.09), 0.09), 0.0, 0.35);
+  MixInto(out, ShapedNoise(0.05, ENoise::Brown, EFilter::Low, Envelope(900.0), 0.7, Decay(0.05), rng.Next()), 0.0, 0.5);
+  return out;
+}
+
+Buffer SlimeHit2(Rng& rng) {
+  Buffer out = ShapedNoise(0.09, ENoise::White, EFilter::Band, Glide(3200.0, 1100.0, 0.09, 1.5), 1.6, Decay(0.09, 3.0),
+                           rng.Next());
+  MixInto(out, Scatter(7, 0.2, 1.4, 0.5, rng, [](Rng& r, int) { return Droplet(r); }), 0.04, 0.55);
+  return out;
+}
+
+Buffer SlimeHit3(Rng& rng) {
+  const Envelope squeeze{{0.0, 0.0}, {0.16, 1.0, -1.5}, {0.32, 0.0, 2.0}};
+  Buffer out =
+      ShapedNoise(0.32, ENoise::Pink, EFilter::Band, Glide(420.0, 1700.0, 0.3, -1.0), 6.0, squeeze, rng.Next());
+  Buffer squeak = Tone(EWave::Saw, Glide(170.0, 330.0, 0.3, -1.0), squeeze, 0.32, 9.0, 0.6);
+  MixInto(out, BandPassed(squeak, 800.0, 2.5), 0.0, 0.6);
+  return out;
+}
 
 Buffer SlimeBreak(Rng& rng) {
   Buffer out = ShapedNoise(0.38, ENoise::Pink, EFilter::Band, Glide(3000.0, 240.0, 0.38, 2.0), 3.0, Swell(0.005, 0.38),
@@ -167,11 +189,19 @@ Buffer PlayerHit(Rng& rng) {
   return out;
 }
 
-Buffer Weapon1(Rng& rng) { return Swoosh(rng, 0.24, 700.0, 2800.0, 1100.0); }
+// The two swings alternate on every tap, so they differ in pitch range, body and tail: a heavy,
+// low "vwoom" that swells through the arc, and a quick bright flick that rings off the blade.
+Buffer Weapon1(Rng& rng) {
+  Buffer out = Swoosh(rng, 0.3, 260.0, 950.0, 380.0);
+  MixInto(out, Thump(150.0, 70.0, 0.06, 0.09, 0.28), 0.05, 0.5);
+  return out;
+}
 
 Buffer Weapon2(Rng& rng) {
-  Buffer out = Swoosh(rng, 0.22, 1000.0, 3600.0, 1500.0);
-  MixInto(out, Ring(2900.0, 0.05), 0.07, 0.12);  // the blade's "shing"
+  const Envelope flick{{0.0, 0.0}, {0.018, 1.0}, {0.11, 0.0, 3.0}};
+  Buffer out =
+      ShapedNoise(0.11, ENoise::White, EFilter::Band, Glide(3000.0, 7500.0, 0.1, -1.0), 1.8, flick, rng.Next());
+  MixInto(out, Ring(3300.0, 0.09), 0.03, 0.35);  // the blade's "shing"
   return out;
 }
 

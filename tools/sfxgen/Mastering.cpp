@@ -13,13 +13,18 @@ LevelReport FinishEffect(Buffer& buffer, double targetDb, double ceilingDb) {
   TrimTail(buffer, 0.001f, 0.05);  // -60 dB below the peak is inaudible next to the hit
   FadeIn(buffer, 0.0015);
   FadeOut(buffer, std::min(0.012, DurationOf(buffer) * 0.2));
-  const double loudness = LoudestWindowRms(buffer, kLoudnessWindow);
   LevelReport report{0.0, 0.0};
-  if (loudness <= 0.0) return report;
-  const double gain = DbToGain(targetDb) / loudness;
-  Scale(buffer, static_cast<float>(gain));
-  report.gainDb = GainToDb(gain);
-  report.reductionDb = LimitPeaks(buffer, static_cast<float>(DbToGain(ceilingDb)));
+  // The limiter takes some loudness off a peaky sound; a second and third pass make it up, so
+  // every effect lands at its target whatever its crest.
+  for (int pass = 0; pass < 3; ++pass) {
+    const double loudness = LoudestWindowRms(buffer, kLoudnessWindow);
+    if (loudness <= 0.0) return report;
+    const double gain = DbToGain(targetDb) / loudness;
+    if (pass > 0 && std::fabs(GainToDb(gain)) < 0.1) break;
+    Scale(buffer, static_cast<float>(gain));
+    report.gainDb += GainToDb(gain);
+    report.reductionDb = std::max(report.reductionDb, LimitPeaks(buffer, static_cast<float>(DbToGain(ceilingDb))));
+  }
   return report;
 }
 
@@ -91,7 +96,23 @@ void RotateToQuietStart(StereoBuffer& music, double search) {
   std::rotate(music.right.begin(), music.right.begin() + static_cast<std::ptrdiff_t>(best), music.right.end());
 }
 
+void RemoveLoopDc(std::vector<float>& channel) {
+  const size_t n = channel.size();
+  if (n == 0) return;
+  double sum = 0.0;
+  for (float s : channel) sum += s;
+  const float mean = static_cast<float>(sum / static_cast<double>(n));
+  for (float& s : channel) s -= mean;
+  // The high-pass runs over one repeat to settle and filters the next, so its state at the joint
+  // is what the end of the loop leaves: the loop stays seamless.
+  DcBlocker dc;
+  for (float s : channel) dc.Process(s);
+  for (float& s : channel) s = dc.Process(s);
+}
+
 double FinishLoop(StereoBuffer& music, double targetDb, double ceilingDb) {
+  RemoveLoopDc(music.left);
+  RemoveLoopDc(music.right);
   const size_t n = music.left.size();
   const double rms = std::sqrt(0.5 * (RmsOf(music.left) * RmsOf(music.left) + RmsOf(music.right) * RmsOf(music.right)));
   if (n == 0 || rms <= 0.0) return 0.0;

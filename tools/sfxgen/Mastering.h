@@ -15,7 +15,8 @@ struct LevelReport {
 };
 
 // Removes DC, trims a silent tail, fades the first 1.5 ms and the last 12 ms, sets the
-// loudest-window RMS to targetDb and limits peaks to ceilingDb.
+// loudest-window RMS to targetDb and limits peaks to ceilingDb (repeated until the limited sound
+// sits at its target).
 LevelReport FinishEffect(Buffer& buffer, double targetDb, double ceilingDb);
 
 // Look-ahead peak limiter: gain ramps over ~1.5 ms before a peak and recovers over `release`
@@ -26,8 +27,11 @@ double LimitPeaks(Buffer& buffer, float ceiling, double release = 0.05);
 // its downbeat: the first play of a track then starts without a click. It stays seamless.
 void RotateToQuietStart(StereoBuffer& music, double search = 0.05);
 
-// Levels a music loop so that its joint stays seamless: gain to targetDb RMS, then a peak
-// limiter at ceilingDb that treats the loop as endless. Returns the deepest reduction in dB.
+// Removes a loop's DC: its mean, then a DC-blocking high-pass (~20 Hz) run as the loop repeats.
+void RemoveLoopDc(std::vector<float>& channel);
+
+// Levels a music loop so that its joint stays seamless: DC removed, gain to targetDb RMS, then a
+// peak limiter at ceilingDb that treats the loop as endless. Returns the deepest reduction in dB.
 double FinishLoop(StereoBuffer& music, double targetDb, double ceilingDb);
 
 }  // namespace sfx

@@ -8,16 +8,18 @@ double CategoryOffsetDb(ECategory category) {
   switch (category) {
     case ECategory::Impact:
       return 0.0;
+    // Every family within a decibel and a half of the common level: a player hears one
+    // consistent game; how loud each plays in a scene is the callers' volume.
     case ECategory::Heavy:
       return 1.0;  // explosions and thunder may stand out a little
     case ECategory::Hero:
-      return -2.0;  // heard on nearly every input
+      return -1.0;  // heard on nearly every input
     case ECategory::Magic:
       return 0.0;
     case ECategory::Ui:
-      return -5.0;  // menus stay polite
+      return -1.5;  // menus stay polite
     case ECategory::Coin:
-      return -6.0;  // coins arrive in bursts of many
+      return -1.5;  // coins arrive in bursts of many
   }
   return 0.0;
 }

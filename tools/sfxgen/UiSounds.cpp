@@ -47,7 +47,8 @@ Buffer Whoosh(Rng& rng, double seconds, double lowHz, double highHz) {
 }  // namespace
 
 Buffer UiClick(Rng& rng) {
-  Buffer out = Tone(EWave::Sine, Glide(1900.0, 1300.0, 0.03), Decay(0.05, 5.0), 0.05);
+  // A rounder decay than a bare tick, so the click reaches the common loudness under the ceiling.
+  Buffer out = Tone(EWave::Sine, Glide(1900.0, 1300.0, 0.03), Decay(0.06, 2.5), 0.06);
   MixInto(out, Tick(rng, 950.0), 0.0, 0.5);
   return out;
 }

@@ -1,6 +1,8 @@
 // World drawing through the software renderer: sorting, flash, flips, pivots, culling, letterbox.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/render/Material.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SortingLayers.h"
@@ -71,29 +73,70 @@ TEST_F(SpriteRendering, SortsByLayerThenOrderThenCreation) {
   }
 }
 
-TEST_F(SpriteRendering, FlashAmountBlendsTowardsWhiteKeepingTheShape) {
-  struct Case {
-    float flash;
-    Rgba expected;
-  };
-  const Case cases[] = {{0, kRed}, {0.5f, {255, 128, 128, 255}}, {1, kWhite}, {2, kWhite} /* clamped */};
-  auto* r = MakeSprite("floor", Solid("t_red", 100, 100, Color(1, 0, 0)));
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.flash);
-    r->sharedMaterial()->SetFloat(Material::kFlashAmount, c.flash);
+// Perceived brightness (Rec. 709 weights), 0..255.
+float Luma(Rgba p) { return 0.2126f * p.r + 0.7152f * p.g + 0.0722f * p.b; }
+// A red sprite under the flash has picked up some of the white veil.
+bool Flashed(Rgba p) { return p.r > 200 && p.g > 60 && p.b > 60; }
+
+TEST_F(SpriteRendering, FlashBrightensTowardsWhiteWhileOutlinesStillReadAgainstFills) {
+  // A dark outline colour and a wooden fill, flashed together like the parts of one floor.
+  auto* ink = MakeSprite("ink", Solid("t_ink", 100, 100, Color(0.15f, 0.1f, 0.15f)), {-2, 0, 0});
+  auto* wood = MakeSprite("wood", Solid("t_wood", 100, 100, Color(0.66f, 0.44f, 0.24f)), {2, 0, 0});
+  auto flash = [&](float amount) {
+    ink->sharedMaterial()->SetFloat(Material::kFlashAmount, amount);
+    wood->sharedMaterial()->SetFloat(Material::kFlashAmount, amount);
     RenderFrame();
-    EXPECT_TRUE(PixelAtWorld(0, 0).Near(c.expected, 4)) << PixelAtWorld(0, 0);
-    EXPECT_TRUE(PixelAtWorld(1, 0).Near(kBlack)) << "only the sprite's own pixels flash";
-  }
+    return std::pair{PixelAtWorld(-2, 0), PixelAtWorld(2, 0)};
+  };
+  const auto [ink0, wood0] = flash(0);
+  EXPECT_TRUE(wood0.Near({168, 112, 61, 255}, 3)) << wood0;
+  const auto [inkHalf, woodHalf] = flash(0.5f);
+  const auto [ink1, wood1] = flash(1);
+  EXPECT_GT(Luma(woodHalf), Luma(wood0) + 20) << woodHalf;
+  EXPECT_GT(Luma(wood1), Luma(woodHalf) + 10) << wood1;
+  EXPECT_GT(Luma(wood1), 200) << "a fully flashed fill is near white: " << wood1;
+  EXPECT_GT(Luma(ink1), Luma(ink0) + 40) << "the outline lights up too: " << ink1;
+  EXPECT_GT(Luma(wood1) - Luma(ink1), 60) << "the outline still reads: " << ink1 << " against " << wood1;
+  EXPECT_GT(wood1.r, wood1.b + 40) << "the fill keeps a hint of its colour: " << wood1;
+  const auto [ink2, wood2] = flash(2);  // clamped to 1
+  EXPECT_TRUE(wood2.Near(wood1, 2) && ink2.Near(ink1, 2)) << wood2 << " " << ink2;
+  EXPECT_TRUE(PixelAtWorld(0, 0).Near(kBlack)) << "only the sprites' own pixels flash";
 }
 
 TEST_F(SpriteRendering, FlashFollowsTheAlphaOfTheSpriteAndItsColour) {
-  // A transparent sprite stays invisible even fully flashed; a half-transparent one flashes half.
-  auto* r = MakeSprite("ghost", Solid("t_red", 100, 100, Color(1, 0, 0)));
-  r->SetColor({1, 1, 1, 0.5f});
-  r->sharedMaterial()->SetFloat(Material::kFlashAmount, 1);
+  // A transparent sprite stays invisible even fully flashed; a half-transparent one flashes less.
+  const Sprite* red = Solid("t_red", 100, 100, Color(1, 0, 0));
+  auto* ghost = MakeSprite("ghost", red, {-2, 0, 0});
+  auto* half = MakeSprite("half", red, {0, 0, 0});
+  auto* full = MakeSprite("full", red, {2, 0, 0});
+  ghost->SetColor({1, 1, 1, 0});
+  half->SetColor({1, 1, 1, 0.5f});
+  for (SpriteRenderer* r : {ghost, half, full}) r->sharedMaterial()->SetFloat(Material::kFlashAmount, 1);
   RenderFrame();
-  EXPECT_TRUE(PixelAtWorld(0, 0).Near({128, 128, 128, 255}, 4)) << PixelAtWorld(0, 0);
+  EXPECT_TRUE(PixelAtWorld(-2, 0).Near(kBlack)) << PixelAtWorld(-2, 0);
+  const Rgba h = PixelAtWorld(0, 0), f = PixelAtWorld(2, 0);
+  EXPECT_TRUE(Flashed(f)) << f;
+  EXPECT_LT(Luma(h), Luma(f) - 20) << h << " vs " << f;
+  EXPECT_GT(h.g, 10) << "half the veil still shows: " << h;
+}
+
+TEST_F(SpriteRendering, AnAdditiveSpriteAddsItsLightToWhatLiesUnder) {
+  // Green light over a red floor turns it yellow instead of covering it; a dark spark pixel adds
+  // nothing, so light never draws a dark outline.
+  MakeSprite("floor", Solid("t_red", 400, 100, Color(1, 0, 0)), {0, 0, 0}, 0);
+  const Sprite* green = Solid("t_light_green", 100, 100, Color(0, 1, 0));
+  const Sprite* dark = Solid("t_light_dark", 100, 100, Color(0.1f, 0.1f, 0.1f));
+  Sprite light = *green, soot = *dark;
+  light.name = "t_light_green_add";
+  soot.name = "t_light_dark_add";
+  light.additive = soot.additive = true;
+  MakeSprite("light", SpriteAtlas::Main().AddSprite(light), {-1, 0, 0}, 1);
+  MakeSprite("soot", SpriteAtlas::Main().AddSprite(soot), {1, 0, 0}, 1)->SetColor({1, 1, 1, 0.5f});
+  RenderFrame();
+  EXPECT_TRUE(PixelAtWorld(-1, 0).Near({255, 255, 0, 255})) << PixelAtWorld(-1, 0);
+  const Rgba s = PixelAtWorld(1, 0);
+  EXPECT_TRUE(s.r == 255 && s.g <= 16 && s.b <= 16) << "faded dark light leaves the red as it was: " << s;
+  EXPECT_TRUE(PixelAtWorld(-1, 2).Near(kBlack)) << "only its own pixels";
 }
 
 TEST_F(SpriteRendering, EachRendererHasItsOwnMaterialUnlessShared) {
@@ -102,7 +145,7 @@ TEST_F(SpriteRendering, EachRendererHasItsOwnMaterialUnlessShared) {
   auto* b = MakeSprite("b", red, {2, 0, 0});
   a->sharedMaterial()->SetFloat(Material::kFlashAmount, 1);
   RenderFrame();
-  EXPECT_TRUE(PixelAtWorld(-2, 0).Near(kWhite));
+  EXPECT_TRUE(Flashed(PixelAtWorld(-2, 0))) << PixelAtWorld(-2, 0);
   EXPECT_TRUE(PixelAtWorld(2, 0).Near(kRed)) << "flashing one floor leaves the other alone";
 
   auto shared = Material::Create("hero");
@@ -110,12 +153,12 @@ TEST_F(SpriteRendering, EachRendererHasItsOwnMaterialUnlessShared) {
   b->SetSharedMaterial(shared);
   shared->SetFloat(Material::kFlashAmount, 1);
   RenderFrame();
-  EXPECT_TRUE(PixelAtWorld(-2, 0).Near(kWhite));
-  EXPECT_TRUE(PixelAtWorld(2, 0).Near(kWhite));
+  EXPECT_TRUE(Flashed(PixelAtWorld(-2, 0)));
+  EXPECT_TRUE(Flashed(PixelAtWorld(2, 0)));
   // material() splits a shared material off before changing it.
   b->material()->SetFloat(Material::kFlashAmount, 0);
   RenderFrame();
-  EXPECT_TRUE(PixelAtWorld(-2, 0).Near(kWhite));
+  EXPECT_TRUE(Flashed(PixelAtWorld(-2, 0)));
   EXPECT_TRUE(PixelAtWorld(2, 0).Near(kRed));
 }
 

@@ -94,8 +94,9 @@ TEST_F(BuildingContentTest, EveryPictureTheContentNamesIsInTheAtlas) {
   if (!atlas.Load()) GTEST_SKIP() << "no atlas built at " << SF_ASSET_DIR;
   const auto folder = BuildingTemplates::DefaultFolder();
   const ThemeContent themes = ThemeContent::Load(folder);
-  const BuildingContent content =
-      BuildingContent::Load(folder / "buildings.json", [](std::string_view) { return true; });
+  // Against the art, the shipped content also passes the mirroring check.
+  const BuildingContent content = BuildingContent::Load(
+      folder / "buildings.json", [](std::string_view) { return true; }, &atlas);
   std::vector<std::string> missing;
   auto check = [&](const std::string& name) {
     if (!atlas.Has(name)) missing.push_back(name);
@@ -117,6 +118,75 @@ TEST_F(BuildingContentTest, EveryPictureTheContentNamesIsInTheAtlas) {
   check("ui/lane_marker");
   check("fx/ground_shadow");
   EXPECT_TRUE(missing.empty()) << missing.size() << " missing, first: " << (missing.empty() ? "" : missing.front());
+}
+
+TEST_F(BuildingContentTest, AFloorWhoseArtCarriesTextOrAMarkerMustNotFlip) {
+  eng::SpriteAtlas atlas;
+  atlas.SetAssetDir(SF_ASSET_DIR);
+  if (!atlas.Load()) GTEST_SKIP() << "no atlas built at " << SF_ASSET_DIR;
+  struct Case {
+    const char* floor;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"tutorial", "floors[140] (tutorial): isFlipXRandom: \"floor/tutorial/0\" carries text or a marker"},
+      {"bonus_box", "(bonus_box): isFlipXRandom: \"floor/bonus_box/0\" carries text or a marker"},
+      {"forest/wood1_item", "(forest/wood1_item): isFlipXRandom: \"floor/forest/wood1/item/0\""},
+  };
+  for (const Case& c : cases) {
+    json doc = Shipped("buildings.json");
+    for (json& f : doc["floors"])
+      if (f["name"] == c.floor) f["isFlipXRandom"] = true;
+    const auto path = Write(doc, Shipped(ThemeContent::kFileName)) / "buildings.json";
+    const auto anyEffect = [](std::string_view) { return true; };
+    EXPECT_NO_THROW(BuildingContent::Load(path, anyEffect)) << c.floor << ": without the art nothing is known of text";
+    try {
+      BuildingContent::Load(path, anyEffect, &atlas);
+      ADD_FAILURE() << c.floor << ": a mirrored floor with text was accepted";
+    } catch (const ContentError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+// Against the generated art: every floor is a storey of 3.79 units, the height the attack reach
+// (4.8 from half a unit under the hero's feet) was set for, so one swing at a building that stands
+// on the ground strikes its lowest floor and the foot of the second, never a third.
+TEST_F(BuildingContentTest, EveryBuildingStandsInStoreysOneSwingReachesTheLowestAndPartOfTheSecond) {
+  eng::SpriteAtlas& art = eng::SpriteAtlas::Main();
+  const std::filesystem::path previous = art.assetDir();
+  art.SetAssetDir(SF_ASSET_DIR);
+  struct Restore {
+    eng::SpriteAtlas& art;
+    std::filesystem::path dir;
+    ~Restore() { art.SetAssetDir(dir); }
+  } restore{art, previous};
+  if (!art.Load()) GTEST_SKIP() << "no atlas built at " << SF_ASSET_DIR;
+  BuildingTemplates::Register();
+  MakeManager();
+  std::vector<std::string> names = {"bonusBox", "tutorialBuilding"};
+  for (int stage = 0; stage < BuildingTemplates::kStageCount; ++stage) {
+    const ThemeDef& theme = BuildingTemplates::Themes().themes[static_cast<std::size_t>(stage)];
+    for (const std::string& field : theme.templates) names.push_back(theme.key + "/" + field);
+  }
+  for (const std::string& name : names) {
+    Building* b = eng::Instantiate<Building>(eng::TemplateRegistry::Get(name), {0, 13.1f, 0}, 0);
+    ASSERT_NE(b, nullptr) << name;
+    EXPECT_NEAR(b->buildingHeight, 3.79f, 0.01f) << name;
+    // Stand it on the ground line in the hero's lane, untouched by any landing rule.
+    b->rigidbody2D->SetBodyType(eng::ERigidbodyType2D::Kinematic);
+    b->rigidbody2D->SetVelocity({0, 0});
+    b->transform()->SetPosition({0, ConstValueGround(), 0});
+    Frames(2);  // a physics step moves the floors' colliders there
+    // Each floor struck adds one to the combo; the ray strikes upwards from below the lowest.
+    const int combo = gm->combo();
+    hero->Attack();
+    const int struck = gm->combo() - combo;
+    EXPECT_GE(struck, 1) << name << ": the swing missed the lowest floor";
+    EXPECT_LE(struck, 2) << name << ": the swing reached a third floor";
+    eng::Destroy(b->gameObject());
+    Frames(1);
+  }
 }
 
 TEST_F(BuildingContentTest, BrokenContentFailsWithALineNamingTheFileAndTheEntry) {

@@ -55,8 +55,8 @@ class PlayScene : public ::testing::Test {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
       engine->Tick(kDt);
-      const json line = eng::StateDump::Line();
-      for (const json& e : line["events"]) events.push_back(e);
+      lastLine = eng::StateDump::Line();
+      for (const json& e : lastLine["events"]) events.push_back(e);
     }
   }
   // Taps a control: pressed for one frame, then released.
@@ -81,6 +81,7 @@ class PlayScene : public ::testing::Test {
 
   std::optional<eng::Engine> engine;
   std::vector<json> events;
+  json lastLine;  // the state dump of the last frame
 };
 
 TEST_F(PlayScene, AStageZeroRunSpawnsThreeThenFourBuildingsAWave) {
@@ -112,6 +113,9 @@ TEST_F(PlayScene, AStageThreeRunStartsAtWaveThirtyOneAndRecordsIt) {
   const BigInteger hp = b->floorList.back()->maxHp;
   EXPECT_GE(hp, BigInteger(1 << 30));
   EXPECT_EQ(events.front()["type"], "spawn");
+  // The dump tells the storey height the building measured from its art: 3.79 units.
+  ASSERT_FALSE(lastLine["buildings"].empty());
+  EXPECT_NEAR(lastLine["buildings"][0]["floorHeight"].get<float>(), 3.79f, 0.01f);
 }
 
 TEST_F(PlayScene, TheSideButtonsMoveTheHeroBetweenLanes) {
