@@ -66,7 +66,7 @@ void UIGameManager::Start() {
   if (auto* bm = BuildingManager::Instance()) SetWaveNum(bm->BUILDINGLEVEL());  // it woke before the screen
   StartSequence("GameStartCoroutine", GameStartCoroutine());
   TouchBlockOn();
-  run().characterHp = 3;
+  Run().characterHp = 3;
   SetHeart();
 }
 
@@ -110,11 +110,11 @@ eng::Sequence UIGameManager::GameStartCoroutine() {
   info->myData.gamePlayCount += 1;  // written by the next save
 }
 
-void UIGameManager::TouchBlockOn() { run().isTouchBlock = true; }
-void UIGameManager::TouchBlockOff() { run().isTouchBlock = false; }
+void UIGameManager::TouchBlockOn() { Run().isTouchBlock = true; }
+void UIGameManager::TouchBlockOff() { Run().isTouchBlock = false; }
 
 void UIGameManager::HitCharacter() {
-  RunState& state = run();
+  RunState& state = Run();
   if (!invincible) state.characterHp -= 1;
   if (auto* sfx = AudioManager::Instance()) sfx->PlaySFX("player_hit");
   eng::StateDump::Event("heartLost", {{"hearts", state.characterHp}, {"invincible", invincible}});
@@ -130,12 +130,12 @@ void UIGameManager::HitCharacter() {
 void UIGameManager::SetHpFour() {
   auto* hero = PlayerController::Instance();
   if (!hero || !hero->petBonusHeart) return;
-  run().characterHp += 1;
+  Run().characterHp += 1;
   SetHeart();
 }
 
 void UIGameManager::SetHeart() {
-  const int characterHp = run().characterHp;
+  const int characterHp = Run().characterHp;
   // Lost hearts stay as dark outlines; the bonus (fourth) slot shows only while it is lit.
   for (std::size_t i = 0; i < hearts.size(); ++i) {
     if (!hearts[i]) continue;
@@ -172,7 +172,7 @@ void UIGameManager::JumpReady() {
 }
 
 void UIGameManager::GameClear() {
-  run().gameClear = true;
+  Run().gameClear = true;
   BGMManager::GetOrCreate()->CrossFadeBGM("clear", 0.4f);
   PlayerInfo* info = PlayerInfo::GetOrCreate();
   info->myData.gameClear = true;

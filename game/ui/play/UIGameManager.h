@@ -34,12 +34,12 @@ class UIGameManager : public eng::Behaviour, public eng::SceneSingleton<UIGameMa
   int getCoinTotal = 0;     // coins collected in this run
   bool invincible = false;  // whole-run tests: hits cost no heart
   // The play scene's screen runs the flow (music and sound at creation, the start sequence that drops
-  // the hero in and starts the run). Off, the screen only keeps hearts, forwards and records: the
+  // the hero in and starts the run). Off, the screen only keeps hearts and forwards: the
   // bare screen that tests of the play parts stand beside.
   bool runFlow = false;
   // The run state the screen presents: the scene's RunState.
-  static RunState& run() { return RunState::Current(); }
-  bool isTouchBlock() const { return run().isTouchBlock; }
+  static RunState& Run() { return RunState::Current(); }
+  bool isTouchBlock() const { return Run().isTouchBlock; }
   void TouchBlockOn();
   void TouchBlockOff();
   void HitCharacter();
@@ -105,5 +105,5 @@ class UIGameManager : public eng::Behaviour, public eng::SceneSingleton<UIGameMa
   void ConnectPlayEvents();
   eng::Sequence GameStartCoroutine();
   eng::Sequence HideLater(eng::Ref<eng::Text> text, float seconds);
-  static void SpasticRemove() { run().hitSpastic = false; }
+  static void SpasticRemove() { Run().hitSpastic = false; }
 };
