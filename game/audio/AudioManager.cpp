@@ -56,36 +56,21 @@ const std::array<AudioManager::Preload, 43> AudioManager::kPreload{{
 
 // ---- Creation ----
 
-AudioManager* AudioManager::Instance() {
-  if (AudioManager* m = instance_.get()) return m;
+AudioManager* AudioManager::CreateService() {
   auto* root = eng::GameObject::Create(std::string(kObjectName));
   for (auto [name, loop] : {std::pair{kSource1Name, false}, {kSource2Name, false}, {kBGMSourceName, true}}) {
     auto* source = eng::GameObject::Create(std::string(name), root->transform())->AddComponent<eng::AudioSource>();
     source->SetPlayOnAwake(false);
     source->SetLoop(loop);
   }
-  auto* m = root->AddComponent<AudioManager>();
-  // Inside a template or scene build Awake waits for the whole tree; the caller plays at once.
-  if (!m->initialised_) m->Init();
-  return m;
+  return root->AddComponent<AudioManager>();
 }
 
-AudioManager* AudioManager::Current() { return instance_.get(); }
+void AudioManager::PlayButtonClick() { GetOrCreate()->PlaySFX("ui_click"); }
 
-void AudioManager::PlayButtonClick() { Instance()->PlaySFX("ui_click"); }
+void AudioManager::Awake() { BringUp(); }
 
-void AudioManager::Awake() {
-  if (!initialised_) Init();
-}
-
-bool AudioManager::Init() {
-  initialised_ = true;
-  if (AudioManager* other = instance_.get(); other && other != this) {
-    eng::Destroy(gameObject());
-    return false;
-  }
-  instance_ = this;
-  eng::DontDestroyOnLoad(gameObject());
+void AudioManager::Init() {
   sfxSource = ChildSource(kSource1Name, false);
   sfxSource2 = ChildSource(kSource2Name, false);
   ChildSource(kBGMSourceName, true);
@@ -94,7 +79,6 @@ bool AudioManager::Init() {
   sfxMap.clear();
   sfxOff = false;
   for (const Preload& p : kPreload) ReadySFX(p.name, p.volume, p.priority);
-  return true;
 }
 
 eng::AudioSource* AudioManager::ChildSource(std::string_view name, bool loop) {
@@ -109,10 +93,6 @@ eng::AudioSource* AudioManager::ChildSource(std::string_view name, bool loop) {
     source->SetLoop(loop);
   }
   return source;
-}
-
-void AudioManager::OnDestroy() {
-  if (instance_.get() == this) instance_.reset();
 }
 
 // ---- Effects ----

@@ -5,7 +5,7 @@
 // other effect); one-shots overlap on a channel, and when the mixer runs out of voices the engine
 // lets a channel-1 effect take the voice of a channel-2 one, never the reverse.
 //
-// Lifetime: created on first use of Instance() as the object "_AudioMananger" (children
+// Lifetime: created on first use of GetOrCreate() as the object "_AudioMananger" (children
 // "_SFXSource", "_SFXSource2", "_BGMSource"), kept across scene loads until the program ends. A later
 // AudioManager (for example one placed in a scene) destroys its own object. Creating it loads the
 // preload list (kPreload) so that the first hit of a run does not wait for a file; every other
@@ -21,13 +21,14 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ServiceSingleton.h"
 
 namespace eng {
 class AudioClip;
 class AudioSource;
 }  // namespace eng
 
-class AudioManager : public eng::Behaviour {
+class AudioManager : public eng::Behaviour, public eng::ServiceSingleton<AudioManager> {
  public:
   // One loaded effect.
   struct Audio {
@@ -58,11 +59,9 @@ class AudioManager : public eng::Behaviour {
   static constexpr std::array<std::string_view, 6> kLoadedOnFirstUse{
       "devil_boss_spawn", "fire", "player_critical", "player_skill_active3", "ui_gacha_next_weapon", "wood_break2"};
 
-  // The one effects player; creates it on first use.
-  static AudioManager* Instance();
-  // The one effects player, or null when none exists yet (never creates it).
-  static AudioManager* Current();
-  // PlaySFX("ui_click") on Instance(): every button click.
+  // The one effects player comes from GetOrCreate(), which creates it on first use; Instance() is
+  // null before that.
+  // PlaySFX("ui_click") on GetOrCreate(): every button click.
   static void PlayButtonClick();
 
   // Plays the effect once on its channel. Muted: nothing (and nothing is loaded). A name not loaded
@@ -84,13 +83,12 @@ class AudioManager : public eng::Behaviour {
   bool sfxOff = false;                               // effects muted
 
   void Awake() override;
-  void OnDestroy() override;
 
  private:
-  // The creation steps; false (and the object destroyed) when another AudioManager is registered.
-  bool Init();
+  friend class eng::ServiceSingleton<AudioManager>;
+  // The object GetOrCreate() makes: the player with its three child sources.
+  static AudioManager* CreateService();
+  // The creation steps of the registered copy: its channels and the preload list.
+  void Init();
   eng::AudioSource* ChildSource(std::string_view name, bool loop);
-
-  static inline eng::Ref<AudioManager> instance_;
-  bool initialised_ = false;
 };

@@ -23,37 +23,14 @@ eng::AudioSource* AddChannel(eng::GameObject* go) {
 
 // ---- Creation ----
 
-BGMManager* BGMManager::Instance() {
-  if (BGMManager* m = instance_.get()) return m;
-  auto* m = eng::GameObject::Create(std::string(kObjectName))->AddComponent<BGMManager>();
-  if (!m->initialised_) m->Init();
-  return m;
-}
+void BGMManager::Awake() { BringUp(); }
 
-BGMManager* BGMManager::Current() { return instance_.get(); }
-
-void BGMManager::Awake() {
-  if (!initialised_) Init();
-}
-
-bool BGMManager::Init() {
-  initialised_ = true;
-  if (BGMManager* other = instance_.get(); other && other != this) {
-    eng::Destroy(gameObject());
-    return false;
-  }
-  instance_ = this;
-  eng::DontDestroyOnLoad(gameObject());
+void BGMManager::Init() {
   bgmTable.clear();
   audio0 = AddChannel(gameObject());
   audio1 = AddChannel(gameObject());
   volume0 = volume1 = 0;
   for (std::string_view name : kPreload) LoadBGM(name);
-  return true;
-}
-
-void BGMManager::OnDestroy() {
-  if (instance_.get() == this) instance_.reset();
 }
 
 // ---- Tracks ----

@@ -6,7 +6,7 @@
 // 1 and the other's falls by the same step to 0 (where it stops); both play at level × masterVolume.
 // While the time scale is 0 the levels hold still.
 //
-// Lifetime: created on first use of Instance() as the object "_BGMManager", kept across scene loads
+// Lifetime: created on first use of GetOrCreate() as the object "_BGMManager", kept across scene loads
 // until the program ends; a later BGMManager destroys its own object. Creating it preloads kPreload
 // from "Sound/BGM/". A track missing from the table is loaded from "BGM/<name>" when first asked for.
 //
@@ -20,13 +20,14 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ServiceSingleton.h"
 
 namespace eng {
 class AudioClip;
 class AudioSource;
 }  // namespace eng
 
-class BGMManager : public eng::Behaviour {
+class BGMManager : public eng::Behaviour, public eng::ServiceSingleton<BGMManager> {
  public:
   static constexpr std::string_view kObjectName = "_BGMManager";
   static constexpr std::string_view kFolder = "Sound/BGM/";  // preloads
@@ -38,10 +39,8 @@ class BGMManager : public eng::Behaviour {
   float crossFadeTime = 5;  // seconds a fade takes (the last CrossFadeBGM's value); 0 or less: at once
   float masterVolume = 1;   // overall music volume 0..1, set by callers
 
-  // The one music player; creates it on first use.
-  static BGMManager* Instance();
-  // The one music player, or null when none exists yet (never creates it).
-  static BGMManager* Current();
+  // The one music player comes from GetOrCreate(), which creates it on first use; Instance() is null
+  // before that.
 
   // Switches to the track at once (full level, the other channel silenced). Nothing when the track
   // is already on audio0, even if paused, or when there is no such clip.
@@ -70,13 +69,11 @@ class BGMManager : public eng::Behaviour {
 
   void Awake() override;
   void Update() override;
-  void OnDestroy() override;
 
  private:
-  bool Init();
+  friend class eng::ServiceSingleton<BGMManager>;
+  // The creation steps of the registered copy: two silent looping channels and the preload list.
+  void Init();
   // The table's clip, else the one under kLateFolder (added to the table); null when none exists.
   eng::AudioClip* Track(std::string_view bgmName);
-
-  static inline eng::Ref<BGMManager> instance_;
-  bool initialised_ = false;
 };

@@ -5,24 +5,24 @@
 #include "game/save/PlayerInfo.h"
 
 void SoundOptions::SoundOn(bool playClick) {
-  PlayerInfo::Instance()->SoundOn();
-  AudioManager::Instance()->SFXStart();
+  PlayerInfo::GetOrCreate()->SoundOn();
+  AudioManager::GetOrCreate()->SFXStart();
   if (playClick) AudioManager::PlayButtonClick();
 }
 
 void SoundOptions::SoundOff() {
-  PlayerInfo::Instance()->SoundOff();
-  AudioManager::Instance()->SFXStop();
+  PlayerInfo::GetOrCreate()->SoundOff();
+  AudioManager::GetOrCreate()->SFXStop();
 }
 
 bool SoundOptions::MusicOn(const std::function<void()>& startPlaceTrack) {
-  PlayerInfo::Instance()->MusicOn();
-  if (BGMManager::Instance()->UnPauseBGM()) return true;
+  PlayerInfo::GetOrCreate()->MusicOn();
+  if (BGMManager::GetOrCreate()->UnPauseBGM()) return true;
   if (startPlaceTrack) startPlaceTrack();
   return false;
 }
 
 void SoundOptions::MusicOff() {
-  PlayerInfo::Instance()->MusicOff();
-  BGMManager::Instance()->PauseBGM();
+  PlayerInfo::GetOrCreate()->MusicOff();
+  BGMManager::GetOrCreate()->PauseBGM();
 }

@@ -13,8 +13,8 @@
 #include "game/content/ConstValue.h"
 #include "game/play/Character.h"
 #include "game/play/GameManager.h"
+#include "game/play/PlayEvents.h"
 #include "game/play/PlayerController.h"
-#include "game/ui/play/UIGameManager.h"
 
 namespace {
 
@@ -168,13 +168,12 @@ void Building::LateUpdate() {
   if (y0 < ConstValue::floorHeight) Land();
   if (destroyed_) return;
 
-  UIGameManager* ui = UIGameManager::Instance();
   if (isHpBarOpen) {
-    if (Floor* f = LowestFloor(); f && ui) ui->FloorHp(f->nowHp(), f->maxHp);
+    if (Floor* f = LowestFloor()) PlayEvents::Current().floorHp.Emit(f->nowHp(), f->maxHp);
   } else if (nearest && hero) {
     const float distance = eng::Vec2::Distance(hero->transform()->position().xy(), transform()->position().xy());
     if (distance < kHpBarDistance) {
-      if (ui) ui->FloorSetActive(true);
+      PlayEvents::Current().floorBarActive.Emit(true);
       isHpBarOpen = true;
     }
   }
@@ -221,10 +220,9 @@ void Building::OnGroundHit() {
     DestroyBuilding();
     return;
   }
-  if (UIGameManager* ui = UIGameManager::Instance()) {
-    ui->HitCharacter();
-    ui->HitBloodScreen();
-  }
+  PlayEvents& events = PlayEvents::Current();
+  events.heroHit.Emit();
+  events.heroHitFlash.Emit();
   if (Character* body = HeroBody()) body->isBuildingOnGround = true;
   if (gm) gm->ShakeRotateCamera(kLandShakePower, kLandShakeTime);
   if (Floor* lowest = LowestFloor(); lowest && lowest->fbe) lowest->fbe->OnGroundSound();

@@ -17,14 +17,12 @@
 #include "game/content/ConstValue.h"
 #include "game/play/CameraFollow.h"
 #include "game/play/Character.h"
+#include "game/play/PlayEvents.h"
 #include "game/play/PlayerController.h"
 #include "game/save/PlayerInfo.h"
-#include "game/ui/play/UIGameManager.h"
 
 namespace {
 
-constexpr float kHeroDropHeight = 17;      // the hero re-enters a new stage from here
-constexpr float kHeroDropSpeed = 20;       // and falls at this speed
 constexpr float kGroundTolerance = 1e-3f;  // the hero's y counts as on the ground within this
 constexpr const char* kLastStageMusic = "Hollywood_Traffic_Jam";
 
@@ -46,8 +44,8 @@ eng::Vec3 HeroPosition() {
 }  // namespace
 
 void BuildingManager::Awake() {
-  instance_ = this;
-  PlayerInfo* info = PlayerInfo::Instance();
+  RegisterInstance();
+  PlayerInfo* info = PlayerInfo::GetOrCreate();
   startStage_ = info->selectStageNum;
   if (startStage_ == -1) {
     SetBuildingLevel(1);
@@ -66,10 +64,6 @@ void BuildingManager::Awake() {
   if (eng::GameObject* bg = backGroundObjs[static_cast<std::size_t>(selectBackGroundNum)].get()) bg->SetActive(true);
 }
 
-void BuildingManager::OnDestroy() {
-  if (instance_.get() == this) instance_.reset();
-}
-
 StageInfo* BuildingManager::selectStageInfo() const { return selectStageInfo_.get(); }
 
 void BuildingManager::SetSelectStageInfo(StageInfo* info) { selectStageInfo_ = info; }
@@ -85,11 +79,10 @@ float BuildingManager::BuildingRatio() const {
 }
 
 void BuildingManager::TellPlayScreen() {
-  UIGameManager* ui = UIGameManager::Instance();
-  if (!ui) return;
-  ui->SetWaveNum(buildingLevel_);
-  ui->SetGameProgress(BuildingRatio());
-  ui->KillIconRefresh();
+  PlayEvents& events = PlayEvents::Current();
+  events.waveChanged.Emit(buildingLevel_);
+  events.progressChanged.Emit(BuildingRatio());
+  events.waveIconsChanged.Emit();
 }
 
 void BuildingManager::SetBuildingLevel(int startLevel) {
@@ -100,7 +93,7 @@ void BuildingManager::SetBuildingLevel(int startLevel) {
 
 void BuildingManager::BuildingLevelUp() {
   ++buildingLevel_;
-  PlayerInfo* info = PlayerInfo::Instance();
+  PlayerInfo* info = PlayerInfo::GetOrCreate();
   if (info->myData.myBestWave < buildingLevel_) {
     info->myData.myBestWave = buildingLevel_;
     info->SaveData();
@@ -116,7 +109,8 @@ bool BuildingManager::NextBackGround() {
   ++selectBackGroundNum;
   if (eng::GameObject* next = backGroundObjs[static_cast<std::size_t>(selectBackGroundNum)].get())
     next->SetActive(true);
-  if (IsLast() && PlayerInfo::Instance()->myData.isMusicOn) BGMManager::Instance()->CrossFadeBGM(kLastStageMusic, 0.2f);
+  if (IsLast() && PlayerInfo::GetOrCreate()->myData.isMusicOn)
+    BGMManager::GetOrCreate()->CrossFadeBGM(kLastStageMusic, 0.2f);
   return true;
 }
 
@@ -125,7 +119,7 @@ void BuildingManager::SpawnStart() { StartNextSequence(); }
 void BuildingManager::StartNextSequence() {
   // Unnamed on purpose: a tutorial sequence still waiting for its panels must go on while the next
   // one starts.
-  if (PlayerInfo::Instance()->selectStageNum == -1)
+  if (PlayerInfo::GetOrCreate()->selectStageNum == -1)
     StartSequence(SpawnTutorialBuilding());
   else
     StartSequence(SpawnBuilding());
@@ -147,7 +141,7 @@ void BuildingManager::RemoveBuilding(Building* building) {
   std::erase_if(spawnBuildingList, [](const eng::Ref<Building>& b) { return !b || b->IsDestroyed(); });
   if (!spawnBuildingList.empty()) return;
   StartNextSequence();
-  if (UIGameManager* ui = UIGameManager::Instance()) ui->FloorSetActive(false);
+  PlayEvents::Current().floorBarActive.Emit(false);
 }
 
 bool BuildingManager::IsBetterNearBuilding(const Building* building) const {
@@ -200,7 +194,7 @@ eng::Sequence BuildingManager::SpawnBuilding() {
     if (IsLast()) {
       BuildingServices::WaveClearAchievementCheck(stage);
       while (HeroJumping()) co_await eng::wait::Frame();
-      if (UIGameManager* ui = UIGameManager::Instance()) ui->GameClear();
+      PlayEvents::Current().gameClear.Emit();
       co_return;
     }
     co_await StageTransition(stage);
@@ -246,49 +240,35 @@ eng::Sequence BuildingManager::SpawnBuilding() {
 }
 
 eng::Sequence BuildingManager::StageTransition(int clearedStage) {
-  PlayerInfo* info = PlayerInfo::Instance();
+  PlayerInfo* info = PlayerInfo::GetOrCreate();
   if (!info->IsClearStage(clearedStage)) info->ClearStage(clearedStage);
   BuildingServices::WaveClearAchievementCheck(clearedStage);
-  UIGameManager* ui = UIGameManager::Instance();
-  if (ui) ui->TouchBlockOn();
+  PlayEvents& events = PlayEvents::Current();
+  events.touchBlockChanged.Emit(true);
   while (HeroJumping()) co_await eng::wait::Frame();
   if (CameraFollow* cam = CameraFollow::Instance()) cam->isPause = true;
   co_await eng::wait::Realtime(0.6);
-  if (ui) ui->JumpReady();
+  if (PlayerController* hero = PlayerController::Instance()) hero->JumpReady();
   co_await eng::wait::Realtime(0.6);
-  if (ui) ui->Jump();
+  if (PlayerController* hero = PlayerController::Instance()) hero->Jump();
   co_await eng::wait::Realtime(0.8);
   BuildingServices::LoadingOn();
-  PlayerController* hero = PlayerController::Instance();
-  Character* body = HeroBody();
-  if (body) {
-    if (body->rigidbody2D) {
-      body->rigidbody2D->SetIsKinematic(true);
-      body->rigidbody2D->SetVelocity({0, 0});
-    }
-    hero->transform()->SetPosition({0, kHeroDropHeight, 0});
-    hero->SetLane(1);
-    if (body->collider2D) body->collider2D->SetIsTrigger(false);
-    body->InAir();
-  }
+  if (PlayerController* hero = PlayerController::Instance()) hero->DropInPlace(true);
   co_await eng::wait::Realtime(0.4);
   NextBackGround();
   BuildingServices::LoadingOff();
   co_await eng::wait::Seconds(0.6);
-  if (body && body->rigidbody2D) {
-    body->rigidbody2D->SetIsKinematic(false);
-    body->rigidbody2D->SetVelocity({0, -kHeroDropSpeed});
-  }
-  if (ui) ui->StageMessage();
+  if (PlayerController* hero = PlayerController::Instance()) hero->DropInFall();
+  events.stageBanner.Emit();
   while (HeroJumping()) co_await eng::wait::Frame();
   if (CameraFollow* cam = CameraFollow::Instance()) cam->isPause = false;
-  if (ui) ui->TouchBlockOff();
+  events.touchBlockChanged.Emit(false);
   BuildingLevelUp();
 }
 
 eng::Sequence BuildingManager::SpawnBossCorutine() {
   while (HeroPosition().y > ConstValue::floorHeight + kGroundTolerance) co_await eng::wait::Frame();
-  if (UIGameManager* ui = UIGameManager::Instance()) ui->BossMessage();
+  PlayEvents::Current().bossBanner.Emit();
   co_await eng::wait::Realtime(0.8);
   if (StageInfo* theme = selectStageInfo()) theme->SpawnBoss();
 }
@@ -335,7 +315,7 @@ eng::Sequence BuildingManager::SpawnTutorialBuilding() {
   co_await eng::wait::Seconds(0.8);
   if (tutorialCompletePopup) tutorialCompletePopup->SetActive(true);
   BuildingServices::GetCoinDirection();
-  PlayerInfo* info = PlayerInfo::Instance();
+  PlayerInfo* info = PlayerInfo::GetOrCreate();
   info->AddCoin(kTutorialCoins, true, 1.6f, 0.6f);
   info->myData.isShowTutorials = true;
   info->myData.isShowSecondTutorialsGoShop = true;

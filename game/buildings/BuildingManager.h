@@ -6,7 +6,10 @@
 // leaves the list. It switches the stage background after each boss and ends the run with the
 // game-clear screen after the last one.
 //
-// Scene-bound singleton: Instance() is set when the object is created and reads null once it is gone.
+// What the screen shows of it (wave, progress, banners, the floor bar closing, the touch block of a
+// stage change, the game clear) is raised on the scene's PlayEvents.
+//
+// Scene-bound singleton: Instance() is set when the object wakes and reads null once it is gone.
 // Configure backGroundObjs, the templates and the tutorial objects before the object wakes (inside
 // the template that builds it, see BuildingTemplates.h).
 #include <functional>
@@ -15,16 +18,15 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/seq/Sequence.h"
 #include "game/content/BigInteger.h"
 
 class Building;
 class StageInfo;
 
-class BuildingManager : public eng::Behaviour {
+class BuildingManager : public eng::Behaviour, public eng::SceneSingleton<BuildingManager> {
  public:
-  static BuildingManager* Instance() { return instance_.get(); }
-
   static constexpr float spawnHeight = 16;     // above the hero, where buildings appear (ConstValue::spawnHeight)
   static constexpr int kMaxLevel = 60;         // BuildingMaxLevel after SetBuildingLevel
   static constexpr int kSpawnsPerWave = 4;     // ordinary spawns that raise the wave
@@ -84,7 +86,6 @@ class BuildingManager : public eng::Behaviour {
  protected:
   // Sets Instance, the start wave (raising the saved best wave) and activates the start background.
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   eng::Sequence SpawnBuilding();
@@ -96,7 +97,6 @@ class BuildingManager : public eng::Behaviour {
   // Hides or shows a tutorial panel and sets the time scale (0 while a panel waits for the player).
   static void ShowPanel(const eng::Ref<eng::GameObject>& panel, bool show);
 
-  static inline eng::Ref<BuildingManager> instance_;
   eng::Ref<StageInfo> selectStageInfo_;
   int buildingLevel_ = 1;
   int buildingMaxLevel_ = kMaxLevel;

@@ -18,9 +18,9 @@
 #include "game/buildings/FloorBreakEffect.h"
 #include "game/play/Character.h"
 #include "game/play/GameManager.h"
+#include "game/play/PlayEvents.h"
 #include "game/play/PlayerController.h"
 #include "game/save/PlayerInfo.h"
-#include "game/ui/play/UIGameManager.h"
 
 namespace {
 
@@ -85,14 +85,13 @@ bool Floor::Hit(const BigInteger& damage, bool isCritical, float ratio, bool isP
     AnimatorAction();
     const eng::Vec3 numberPos{hero ? hero->transform()->position().x : pos.x, pos.y, pos.z};
     const BigInteger shown = ApplyRatio(ratio, damage);
-    if (UIGameManager* ui = UIGameManager::Instance()) {
-      if (isBonusDamage)
-        ui->BonusDamageUI(shown, numberPos);
-      else if (isCritical)
-        ui->CriticalDamageUI(shown, numberPos);
-      else
-        ui->DamageUI(shown, numberPos);
-    }
+    PlayEvents& events = PlayEvents::Current();
+    if (isBonusDamage)
+      events.bonusDamageDealt.Emit(shown, numberPos);
+    else if (isCritical)
+      events.criticalDamageDealt.Emit(shown, numberPos);
+    else
+      events.damageDealt.Emit(shown, numberPos);
     if (GameManager* gm = GameManager::Instance()) {
       if (isPetCritical)
         gm->HitCriticalParticle(numberPos, 0);
@@ -146,7 +145,7 @@ void Floor::DestroyEffect() {
 void Floor::DestroyGetCoin() {
   const int wave = CurrentWave();
   int coins = wave * eng::Random::Range(11, 16);
-  PlayerInfo* info = PlayerInfo::Instance();
+  PlayerInfo* info = PlayerInfo::GetOrCreate();
   if (info->myData.isDoubleCoin) coins *= 2;
   if (PlayerController* hero = PlayerController::Instance()) {
     const float g = hero->petGoldBonus;
@@ -154,8 +153,8 @@ void Floor::DestroyGetCoin() {
   }
   const eng::Vec3 pos = transform()->position();
   info->AddCoin(coins, false, 0, 0.2f);
-  UIGameManager* ui = UIGameManager::Instance();
-  if (ui) ui->GetCoin(coins);
+  PlayEvents& events = PlayEvents::Current();
+  events.coinsDropped.Emit(coins);
   GameManager* gm = GameManager::Instance();
   if (gm) gm->CoinEffect(pos);
   int diamonds = 0;
@@ -163,7 +162,7 @@ void Floor::DestroyGetCoin() {
     diamonds = eng::Random::Range(8, 13);
     info->AddDiamond(diamonds, true, 1.6f, 0.6f);
     if (gm) gm->DiamondEffect(pos);
-    if (ui) ui->GetDiamond(diamonds);
+    events.diamondsDropped.Emit(diamonds);
     BuildingServices::GetDiamondDirection();
   }
   eng::StateDump::Event("floorBroken", {{"wave", wave}, {"coins", coins}, {"diamonds", diamonds}});

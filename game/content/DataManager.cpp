@@ -15,19 +15,11 @@ DataManager::DataManager(GameTables tables) : GameTables(std::move(tables)), has
 }
 
 void DataManager::Awake() {
-  if (Instance && Instance != this && Instance->IsAlive()) {
-    eng::Destroy(gameObject());
-    return;
-  }
-  Instance = this;
+  if (!RegisterInstance()) return;  // a second copy: its object is on its way out
   eng::DontDestroyOnLoad(gameObject());
   if (!hasLists_) {
     static_cast<GameTables&>(*this) = GameTables::Load(contentFolder);
     hasLists_ = true;
   }
   BuildMaps();
-}
-
-void DataManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
 }

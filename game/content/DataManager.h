@@ -1,6 +1,6 @@
 #pragma once
 // The game's read-only catalogue as a scene singleton: placed on an object of the first scene, it
-// registers itself in `Instance`, survives scene changes and turns its eight authored lists into the
+// registers itself as Instance(), survives scene changes and turns its eight authored lists into the
 // keyed maps when it awakes (GameTables::BuildMaps). It must exist before the save state and the
 // weapon inventory load. A second DataManager (a later scene that also holds one) destroys its own
 // object and leaves the first in place.
@@ -11,13 +11,14 @@
 #include <filesystem>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
 #include "game/content/GameTables.h"
 
-class DataManager : public eng::Behaviour, public GameTables {
+// Instance(): the first DataManager that awoke, or null before one has (and after it is destroyed).
+class DataManager : public eng::Behaviour,
+                    public GameTables,
+                    public eng::SceneSingleton<DataManager, eng::ESingletonDuplicate::DestroyNew> {
  public:
-  // The first DataManager that awoke, or null before one has (and after it is destroyed).
-  static inline DataManager* Instance = nullptr;
-
   DataManager() = default;
   // Uses the lists of `tables`; its maps are dropped and rebuilt at Awake.
   explicit DataManager(GameTables tables);
@@ -26,7 +27,6 @@ class DataManager : public eng::Behaviour, public GameTables {
   std::filesystem::path contentFolder = SF_CONTENT_DIR;
 
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   bool hasLists_ = false;

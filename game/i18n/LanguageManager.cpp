@@ -39,8 +39,6 @@ void LanguageManager::SetDictionary(const GameDictionary& dictionary) {
 
 // ---- Registration and the language ----
 
-LanguageManager* LanguageManager::instance() { return instance_.get(); }
-
 bool LanguageManager::ForceLanguage(std::string_view code) {
   const SystemLanguage lang = SystemLanguageFromCode(code);
   if (lang == SystemLanguage::Unknown) return false;
@@ -57,13 +55,9 @@ SystemLanguage LanguageManager::DeviceLanguage() {
 }
 
 void LanguageManager::Awake() {
-  if (!instance_) instance_ = this;
+  RegisterInstance();  // the first live one serves; a later one works unregistered
   if (mode == Mode::AUTO) language = DeviceLanguage();
   setCurrentFont();
-}
-
-void LanguageManager::OnDestroy() {
-  if (instance_.get() == this) instance_.reset();
 }
 
 void LanguageManager::setCurrentFont() {

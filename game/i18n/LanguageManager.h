@@ -18,11 +18,13 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneSingleton.h"
 #include "game/i18n/SystemLanguage.h"
 
 class GameDictionary;
 
-class LanguageManager : public eng::Behaviour {
+class LanguageManager : public eng::Behaviour,
+                        public eng::SceneSingleton<LanguageManager, eng::ESingletonDuplicate::KeepFirst> {
  public:
   enum class Mode { AUTO = 0, MANUAL = 1 };
   struct Translated {
@@ -53,8 +55,8 @@ class LanguageManager : public eng::Behaviour {
   explicit LanguageManager(const GameDictionary& dictionary);
   void SetDictionary(const GameDictionary& dictionary);
 
-  // The registered manager, or null when no live one exists.
-  static LanguageManager* instance();
+  // The registered manager, or null when no live one exists (Instance(), by the game's own name).
+  static LanguageManager* instance() { return Instance(); }
 
   // Makes `code` ("en", "ko", "es", …) what managers created from now on take as the device's
   // language in AUTO mode. False (and nothing changed) for a code of no known language.
@@ -83,9 +85,7 @@ class LanguageManager : public eng::Behaviour {
   std::string logAllTextUnique(SystemLanguage lang) const;
 
   void Awake() override;
-  void OnDestroy() override;
 
  private:
-  static inline eng::Ref<LanguageManager> instance_;
   static inline std::optional<SystemLanguage> forced_;
 };

@@ -13,12 +13,8 @@ constexpr int kAfterPhysicsOrder = 100;
 }  // namespace
 
 void CameraFollow::Awake() {
-  instance_ = this;
+  RegisterInstance();
   if (!myCamera) myCamera = gameObject()->GetComponentInChildren<eng::Camera>(true);
-}
-
-void CameraFollow::OnDestroy() {
-  if (instance_.get() == this) instance_.reset();
 }
 
 void CameraFollow::OnEnable() {

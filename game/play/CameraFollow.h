@@ -3,10 +3,11 @@
 // buildings, never sinks below its starting height, zooms in while he crouches for a jump and snaps
 // back when he jumps. Others may freeze it (isPause) or point it at another target (targetTrans).
 //
-// Scene-bound singleton: Instance() is set when the object is created and reads null once it is gone.
+// Scene-bound singleton: Instance() is set when the object wakes and reads null once it is gone.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/seq/Sequence.h"
 
 namespace eng {
@@ -15,10 +16,8 @@ class Engine;
 class Transform;
 }  // namespace eng
 
-class CameraFollow : public eng::Behaviour {
+class CameraFollow : public eng::Behaviour, public eng::SceneSingleton<CameraFollow> {
  public:
-  static CameraFollow* Instance() { return instance_.get(); }
-
   static constexpr float kMinBelow = 1;          // the target stays at least this far below the rig
   static constexpr float kZoomSize = 7;          // orthographic size while zoomed for a jump
   static constexpr float kNormalSize = 8;        // orthographic size otherwise
@@ -50,13 +49,11 @@ class CameraFollow : public eng::Behaviour {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnDestroy() override;
 
  private:
   eng::Sequence StartFollow();
   eng::Sequence EndOfFrameFollow();
 
-  static inline eng::Ref<CameraFollow> instance_;
   bool following_ = false;
   int systemId_ = 0;                     // the after-physics follower, while registered
   eng::Engine* systemEngine_ = nullptr;  // the engine it is registered with

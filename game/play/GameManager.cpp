@@ -11,9 +11,9 @@
 #include "engine/tween/SpriteTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/buildings/BuildingManager.h"
+#include "game/play/PlayEvents.h"
 #include "game/play/PlaySfx.h"
 #include "game/play/PlayerController.h"
-#include "game/ui/play/UIGameManager.h"
 
 namespace {
 
@@ -46,13 +46,9 @@ void Burst(const eng::Ref<eng::ParticleSystem>& ps, eng::Vec3 pos, int count) {
 }  // namespace
 
 void GameManager::Awake() {
-  instance_ = this;
+  RegisterInstance();
   isGameStart_ = false;
   isPaused_ = false;
-}
-
-void GameManager::OnDestroy() {
-  if (instance_.get() == this) instance_.reset();
 }
 
 void GameManager::GameStart() {
@@ -81,7 +77,7 @@ eng::Sequence GameManager::ScoreCount(int from, int to) {
     elapsed += eng::Time::DeltaTime();
     const float t = std::clamp(elapsed / kScoreCountTime, 0.f, 1.f);
     displayScore_ = static_cast<int>(static_cast<float>(from) + static_cast<float>(to - from) * t);
-    if (UIGameManager* ui = UIGameManager::Instance()) ui->SetScore(displayScore_);
+    PlayEvents::Current().scoreShown.Emit(displayScore_);
     if (t >= 1) break;
   }
   scoreCount_ = {};
@@ -89,18 +85,18 @@ eng::Sequence GameManager::ScoreCount(int from, int to) {
 
 void GameManager::AddCombo() {
   ++combo_;
-  if (UIGameManager* ui = UIGameManager::Instance()) ui->SetCombo(combo_);
+  PlayEvents::Current().comboChanged.Emit(combo_);
 }
 
 void GameManager::ResetCombo() {
   combo_ = 0;
-  if (UIGameManager* ui = UIGameManager::Instance()) ui->SetCombo(0);
+  PlayEvents::Current().comboChanged.Emit(0);
 }
 
 // --- skill backdrop ---
 
 void GameManager::SkillAction(std::function<void()> skillOffAction, bool isSameTime) {
-  if (UIGameManager* ui = UIGameManager::Instance()) ui->TouchBlockOn();
+  PlayEvents::Current().touchBlockChanged.Emit(true);
   PlaySfx("player_skill_active3");
   eng::Time::SetTimeScale(0);
   skillBgOffAction = std::move(skillOffAction);
@@ -137,7 +133,7 @@ void GameManager::SetDimmerColor(eng::Color c, float duration) {
 }
 
 void GameManager::SkillActionOver() {
-  if (UIGameManager* ui = UIGameManager::Instance()) ui->TouchBlockOff();
+  PlayEvents::Current().touchBlockChanged.Emit(false);
   if (eng::SpriteRenderer* dimmer = Dimmer()) {
     dimmer->SetColor(kDimmed);
     SetDimmerColor(kDimmed, kDimmerFadeTime);

@@ -5,14 +5,18 @@
 // hero, the floors, the buildings and the bosses spawn through it. No per-frame logic of its own
 // besides the running count-up.
 //
-// Scene-bound singleton: Instance() is set when the object is created and reads null once it is
-// gone. Every scene reference may be left empty; the operation that needs it then does nothing.
+// What the screen shows of it (the counted-up score, the combo, the touch block during a skill) is
+// raised on the scene's PlayEvents.
+//
+// Scene-bound singleton: Instance() is set when the object wakes and reads null once it is gone. Every scene reference
+// may be left empty; the operation that needs it then does nothing.
 #include <functional>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/seq/Sequence.h"
 
 namespace eng {
@@ -21,10 +25,8 @@ class SpriteRenderer;
 class Transform;
 }  // namespace eng
 
-class GameManager : public eng::Behaviour {
+class GameManager : public eng::Behaviour, public eng::SceneSingleton<GameManager> {
  public:
-  static GameManager* Instance() { return instance_.get(); }
-
   static constexpr float kScoreCountTime = 0.25f;  // seconds of game time a new score takes to show
   static constexpr int kCoinEmit = 7;              // particles per coin burst
   static constexpr int kDiamondEmit = 14;          // particles per diamond burst
@@ -101,7 +103,6 @@ class GameManager : public eng::Behaviour {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   eng::Sequence ScoreCount(int from, int to);
@@ -109,7 +110,6 @@ class GameManager : public eng::Behaviour {
   void SetDimmerColor(eng::Color c, float duration);
   eng::SpriteRenderer* Dimmer() const;
 
-  static inline eng::Ref<GameManager> instance_;
   int displayScore_ = 0;
   int combo_ = 0;
   bool isPaused_ = false;

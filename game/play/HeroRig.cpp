@@ -29,7 +29,7 @@ ESlot SlotOf(const std::string& part) {
 
 HeroLook HeroLook::FromSave() {
   HeroLook look;
-  if (const PlayerInfo* info = PlayerInfo::Current()) {
+  if (const PlayerInfo* info = PlayerInfo::Instance()) {
     const MyData& d = info->myData;
     look.head = d.myCostumeHead;
     look.clothes = d.myCostumeClothes;

@@ -3,7 +3,7 @@
 #include "game/audio/AudioManager.h"
 
 void PlaySfx(std::string_view name) {
-  AudioManager::Instance()->PlaySFX(name);
+  AudioManager::GetOrCreate()->PlaySFX(name);
   SfxPlayed().Raise(name);
 }
 

@@ -21,10 +21,11 @@
 #include "game/play/CameraFollow.h"
 #include "game/play/Character.h"
 #include "game/play/GameManager.h"
+#include "game/play/PlayEvents.h"
 #include "game/play/PlaySfx.h"
+#include "game/play/RunState.h"
 #include "game/play/ShieldBase.h"
 #include "game/play/WeaponBase.h"
-#include "game/ui/play/UIGameManager.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ BigInteger ApplyPercent(double ratio, const BigInteger& value) {
 }  // namespace
 
 void PlayerController::Awake() {
-  instance_ = this;
+  RegisterInstance();
   positionIndex = 1;
   myPosAnchor_ = EFloorAnchor::Mid;
   floorLayerMask = eng::Physics2D::GetMask({"Floor"});
@@ -71,10 +72,7 @@ void PlayerController::Start() {
   AddTrails();
 }
 
-void PlayerController::OnDestroy() {
-  SetCharacterWhite(0);
-  if (instance_.get() == this) instance_.reset();
-}
+void PlayerController::OnDestroy() { SetCharacterWhite(0); }
 
 void PlayerController::AddTrails() {
   ghostSpritesList.clear();
@@ -106,8 +104,7 @@ void PlayerController::ReadKeyboard() {
 bool PlayerController::ActionLocked() const {
   const GameManager* gm = GameManager::Instance();
   if (gm && gm->isGameOver) return true;
-  const UIGameManager* ui = UIGameManager::Instance();
-  return ui && ui->hitSpastic;
+  return RunState::Current().hitSpastic;
 }
 
 // --- actions ---
@@ -146,7 +143,7 @@ void PlayerController::ShieldOff() {
   // The check may be the caller (a bounce); it finishes its own steps and ends.
   if (!inShieldCheck_) StopSequence(kShieldCheck);
   StartSequence(kShieldCoolDown, ShieldCoolDown());
-  if (UIGameManager* ui = UIGameManager::Instance()) ui->ShieldCoolTimeOn();
+  PlayEvents::Current().shieldCoolDownStarted.Emit();
 }
 
 void PlayerController::Skill() {
@@ -213,6 +210,31 @@ void PlayerController::SetLane(int index) {
   transform()->SetPosition(p);
 }
 
+void PlayerController::DropInPlace(bool hold) {
+  if (!character) return;
+  Character* c = character.get();
+  if (hold && c->rigidbody2D) {
+    c->rigidbody2D->SetIsKinematic(true);
+    c->rigidbody2D->SetVelocity({0, 0});
+  }
+  transform()->SetPosition({0, kDropHeight, 0});
+  SetLane(1);
+  if (c->collider2D) c->collider2D->SetIsTrigger(false);
+  c->InAir();
+}
+
+void PlayerController::DropInFall() {
+  if (!character || !character->rigidbody2D) return;
+  character->rigidbody2D->SetIsKinematic(false);
+  character->rigidbody2D->SetVelocity({0, -kDropSpeed});
+}
+
+void PlayerController::DropIn() {
+  DropInPlace(false);
+  if (character) character->limitVelocity = kDropLimitVelocity;
+  DropInFall();
+}
+
 // --- attack ---
 
 void PlayerController::AttackFloorRayCast(double damageRatio, float rangeRatio) {
@@ -223,7 +245,7 @@ void PlayerController::AttackFloorRayCast(double damageRatio, float rangeRatio) 
   const bool dragon = myWeapon && myWeapon->IsDragonMode();
   if (!hits.empty() && critical) {
     if (GameManager* gm = GameManager::Instance()) gm->ShakePositionCamera(0.3f, 0.4f);
-    if (UIGameManager* ui = UIGameManager::Instance()) ui->FlashScreen(0.25f, 0);
+    PlayEvents::Current().whiteFlash.Emit(0.25f, 0);
   }
   // Resolve every floor before the first strike: a strike may break (and destroy) a floor.
   std::vector<eng::Ref<Floor>> floors;

@@ -4,9 +4,10 @@
 // Lives on the hero's root with Character; the weapon (WeaponBase) is found among its children.
 //
 // Attack, JumpReady, Jump, Shield, Skill and SlideJumpSkill are ignored while the run is over or
-// while the play screen's short hit lock (hitSpastic) is on; ShieldOff and the moves are not.
+// while the short hit lock after a lost heart (RunState::hitSpastic) is on; ShieldOff and the moves
+// are not.
 //
-// Scene-bound singleton: Instance() is set when the object is created and reads null once it is gone.
+// Scene-bound singleton: Instance() is set when the object wakes and reads null once it is gone.
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/seq/Sequence.h"
 #include "game/content/BigInteger.h"
 #include "game/content/DataRecords.h"
@@ -31,19 +33,20 @@ class Floor;
 class ShieldBase;
 class WeaponBase;
 
-class PlayerController : public eng::Behaviour {
+class PlayerController : public eng::Behaviour, public eng::SceneSingleton<PlayerController> {
  public:
-  static PlayerController* Instance() { return instance_.get(); }
-
-  static constexpr float kLaneWidth = 2.8f;     // x = positionIndex × kLaneWidth − kLaneWidth
-  static constexpr float kMoveTime = 0.15f;     // seconds of a lane change
-  static constexpr float kRayStartDown = 0.5f;  // attack and shield rays start this far below his position
-  static constexpr float kShieldReach = 2.4f;   // length of the shield's ray
-  static constexpr float kFlashTime = 1.3f;     // CharacterFlash length (real seconds)
-  static constexpr float kBlinkHalf = 0.5f;     // CharacterBlink: seconds per fade direction
-  static constexpr float kSlashDelay = 0.05f;   // SlideJumpSkill: delay before the slash appears
-  static constexpr float kSlashUp = 1.8f;       // the slash starts this far above him
-  static constexpr int kSlashPower = 8;         // the slash's hit points in units of MyDamage
+  static constexpr float kLaneWidth = 2.8f;        // x = positionIndex × kLaneWidth − kLaneWidth
+  static constexpr float kMoveTime = 0.15f;        // seconds of a lane change
+  static constexpr float kRayStartDown = 0.5f;     // attack and shield rays start this far below his position
+  static constexpr float kShieldReach = 2.4f;      // length of the shield's ray
+  static constexpr float kFlashTime = 1.3f;        // CharacterFlash length (real seconds)
+  static constexpr float kBlinkHalf = 0.5f;        // CharacterBlink: seconds per fade direction
+  static constexpr float kSlashDelay = 0.05f;      // SlideJumpSkill: delay before the slash appears
+  static constexpr float kSlashUp = 1.8f;          // the slash starts this far above him
+  static constexpr int kSlashPower = 8;            // the slash's hit points in units of MyDamage
+  static constexpr float kDropHeight = 17;         // drop-ins start at (0, kDropHeight), above the middle lane
+  static constexpr float kDropSpeed = 20;          // ... falling at this speed (units/s)
+  static constexpr float kDropLimitVelocity = 30;  // his fall-speed limit from the run's first drop-in on
 
   // --- configured ---
   float attackRange = 4.8f;                                            // reach of an attack, upwards
@@ -85,6 +88,15 @@ class PlayerController : public eng::Behaviour {
   EFloorAnchor myPosAnchor() const { return myPosAnchor_; }
   // Puts him in lane `index` (0…2) at once, without a tween or sound (stage changes, tests).
   void SetLane(int index);
+
+  // The drop-in from above, the run's start and every stage change. Step 1: he is put at
+  // (0, kDropHeight) in the middle lane, his collider solid, in the air; with `hold` his body is also
+  // made kinematic and still, so that he waits there until step 2 (a stage change does, behind the
+  // loading cover). Step 2: his body is dynamic and falls at kDropSpeed.
+  void DropInPlace(bool hold);
+  void DropInFall();
+  // The run's start: both steps at once, with his fall-speed limit raised to kDropLimitVelocity.
+  void DropIn();
 
   // Player actions.
   void Attack();
@@ -136,7 +148,6 @@ class PlayerController : public eng::Behaviour {
   eng::Sequence BlinkSequence();
   eng::Sequence SlashSpawn();
 
-  static inline eng::Ref<PlayerController> instance_;
   EFloorAnchor myPosAnchor_ = EFloorAnchor::Mid;
   bool inShieldCheck_ = false;  // the shield check is running its bounce steps (it ends itself)
 };

@@ -7,8 +7,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/content/DataManager.h"
 #include "game/play/GameManager.h"
+#include "game/play/PlayEvents.h"
 #include "game/save/InventoryManager.h"
-#include "game/ui/play/UIGameManager.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ void WeaponBase::Start() {
 
 bool WeaponBase::EquipSelected() {
   const InventoryManager* inventory =
-      DataManager::Instance ? InventoryManager::Instance() : InventoryManager::Current();
+      DataManager::Instance() ? InventoryManager::GetOrCreate() : InventoryManager::Instance();
   if (!inventory || !inventory->myData) return false;
   const MyWeaponData* data = inventory->GetWeaponData(inventory->myData->selectWeaponKey);
   if (!data) return false;
@@ -61,7 +61,7 @@ void WeaponBase::SetWeaponBaseData(const MyWeaponData& data) {
   if (spriteRenderer && !data.baseData.weaponSprite.empty())
     spriteRenderer->SetSprite(eng::SpriteAtlas::Main().Get(data.baseData.weaponSprite));
   const BigInteger d = data.Damage();
-  const InventoryManager* inventory = InventoryManager::Current();
+  const InventoryManager* inventory = InventoryManager::Instance();
   const int bonus = inventory ? inventory->GetBonusPercent() : 0;
   myDamage_ = d + d * BigInteger(bonus) / 100;
   skillGauge = GaugeSizeFor(data.baseData.weaponClass, skillGauge);
@@ -72,7 +72,7 @@ void WeaponBase::SkillGaugeUp() {
   if (skillGaugeStop) return;
   const GameManager* gm = GameManager::Instance();
   skillGaugeNow = std::clamp(skillGaugeNow + GaugeStep(gm ? gm->combo() : 0), 0.f, skillGauge);
-  if (UIGameManager* ui = UIGameManager::Instance()) ui->SetSkillFillAmount(SKILLGAUGERATIO());
+  PlayEvents::Current().skillGaugeChanged.Emit(SKILLGAUGERATIO());
 }
 
 bool WeaponBase::SkillActive() {

@@ -15,48 +15,22 @@ constexpr int kWeaponCount = static_cast<int>(EWeapon::END);
 
 // ---- Creation ----
 
-InventoryManager* InventoryManager::Instance() {
-  if (InventoryManager* m = instance_.get()) return m;
-  auto* go = eng::GameObject::Create("@InventoryManager");
-  auto* m = go->AddComponent<InventoryManager>();
-  // Inside a template or scene build Awake waits for the whole tree; the caller needs the
-  // inventory now.
-  if (!m->initialised_) m->Init();
-  return m;
-}
+void InventoryManager::Awake() { BringUp(); }
 
-InventoryManager* InventoryManager::Current() { return instance_.get(); }
-
-void InventoryManager::Awake() {
-  if (!initialised_) Init();
-}
-
-bool InventoryManager::Init() {
-  initialised_ = true;
-  if (InventoryManager* other = instance_.get(); other && other != this) {
-    eng::Destroy(gameObject());
-    return false;
-  }
-  instance_ = this;
+void InventoryManager::Init() {
   saveButton.Subscribe([this] { SaveData(); });
   loadButton.Subscribe([this] { LoadData(); });
-  eng::DontDestroyOnLoad(gameObject());
   LoadData();
-  return true;
-}
-
-void InventoryManager::OnDestroy() {
-  if (instance_.get() == this) instance_.reset();
 }
 
 WeaponDataBase InventoryManager::Definition(EWeapon key) {
-  if (!DataManager::Instance) {
+  if (!DataManager::Instance()) {
     eng::Log::Error("InventoryManager: no DataManager; weapon {} has no definition", ToString(key));
     WeaponDataBase zeroed;
     zeroed.weaponKey = key;
     return zeroed;
   }
-  return DataManager::Instance->GetWeaponData(key);
+  return DataManager::Instance()->GetWeaponData(key);
 }
 
 // ---- Loading and saving ----
@@ -174,7 +148,7 @@ bool InventoryManager::UpgradeWeapon(EWeapon key) {
     eng::Log::Info("Dont Have Weapon");
     return false;
   }
-  PlayerInfo* player = PlayerInfo::Instance();
+  PlayerInfo* player = PlayerInfo::GetOrCreate();
   const int price = w->needCoin();
   if (player->myData.coin < price) {
     eng::Log::Info("Need Moneny");

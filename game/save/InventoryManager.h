@@ -1,7 +1,8 @@
 #pragma once
 // What the player owns of each of the 17 weapons, and the weapon equipped for play. One
 // InventoryManager lives from its first use to the end of the program, on an object
-// "@InventoryManager" that survives scene changes; Instance() creates it. The weapon table
+// "@InventoryManager" that survives scene changes; GetOrCreate() creates it (Instance() reads null
+// before that). The weapon table
 // (DataManager) must exist first: every load copies the definitions out of it.
 //
 // The record (MyInventoryData) is JSON text under "INVENTORY". Every change saves at once and
@@ -18,9 +19,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ServiceSingleton.h"
 #include "game/save/MyInventoryData.h"
 
-class InventoryManager : public eng::Behaviour {
+class InventoryManager : public eng::Behaviour, public eng::ServiceSingleton<InventoryManager> {
  public:
   static constexpr std::string_view kInventoryKey = "INVENTORY";
   static constexpr std::string_view kLastGoodKey = "INVENTORY.lastGood";
@@ -28,10 +30,7 @@ class InventoryManager : public eng::Behaviour {
   // Coin count of an upgrade's payment (seconds of scaled time).
   static constexpr float kUpgradeCoinCountDuration = 0.4f;
 
-  // The one InventoryManager; creates "@InventoryManager" (loading the inventory) on first use.
-  static InventoryManager* Instance();
-  // The one InventoryManager, or null when none exists yet (never creates it).
-  static InventoryManager* Current();
+  static constexpr std::string_view kObjectName = "@InventoryManager";  // the object GetOrCreate() makes
 
   std::unique_ptr<MyInventoryData> myData;  // null until loaded
   // Weapon key -> the entry of myData's list (the same objects). A duplicate stored key keeps the
@@ -41,7 +40,6 @@ class InventoryManager : public eng::Behaviour {
   eng::Event<> loadButton;  // raised by execute2(); wired to LoadData
 
   void Awake() override;
-  void OnDestroy() override;
 
   // The entry of `key`, or null when the map has none.
   MyWeaponData* GetWeaponData(EWeapon key) const;
@@ -60,13 +58,12 @@ class InventoryManager : public eng::Behaviour {
   void execute2() { loadButton.Raise(); }
 
  private:
-  bool Init();
+  friend class eng::ServiceSingleton<InventoryManager>;
+  // The creation steps of the registered copy: the two buttons wired, the inventory loaded.
+  void Init();
   // The first-run inventory: every weapon, only SWORD_01 owned (level 1, one copy) and equipped.
   void StartFirstRun();
   // Fills the map from myData's list and appends the weapons it lacks (not saved).
   void BuildMap();
   static WeaponDataBase Definition(EWeapon key);
-
-  static inline eng::Ref<InventoryManager> instance_;
-  bool initialised_ = false;
 };

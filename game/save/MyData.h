@@ -1,7 +1,7 @@
 #pragma once
 // The player's save record: currencies, tutorial flags, options, purchases that change play, the
 // best wave, the worn costumes and pet. PlayerInfo owns the one instance; other code changes its
-// fields through PlayerInfo::Instance()->myData and then calls PlayerInfo::SaveData (the balances
+// fields through PlayerInfo::GetOrCreate()->myData and then calls PlayerInfo::SaveData (the balances
 // change only through AddCoin / AddDiamond).
 //
 // Stored form: a BinaryRecord of type "MyData" holding every field below by name, in this order,

@@ -37,44 +37,17 @@ std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
 
 // ---- Creation ----
 
-PlayerInfo* PlayerInfo::Instance() {
-  if (PlayerInfo* p = instance_.get()) return p;
-  auto* go = eng::GameObject::Create("@PlayerInfo");
-  auto* p = go->AddComponent<PlayerInfo>();
-  // Inside a template or scene build Awake waits for the whole tree; the caller needs the loaded
-  // save now.
-  if (!p->initialised_) p->Init();
-  eng::DontDestroyOnLoad(go);
-  return p;
-}
+void PlayerInfo::Awake() { BringUp(); }
 
-PlayerInfo* PlayerInfo::Current() { return instance_.get(); }
-
-void PlayerInfo::Awake() {
-  if (!initialised_) Init();
-}
-
-bool PlayerInfo::Init() {
-  initialised_ = true;
+void PlayerInfo::Init() {
   howToGet = false;
   facebookURL.clear();
-  if (PlayerInfo* other = instance_.get(); other && other != this) {
-    eng::Destroy(gameObject());
-    return false;
-  }
-  instance_ = this;
-  eng::DontDestroyOnLoad(gameObject());
   eng::Time::SetTargetFrameRate(kTargetFrameRate);
   eng::Screen::SetNeverSleep(true);
   LoadData();
   LoadCoolTimes();
   showCoin_ = myData.coin;
   showCrystal_ = myData.crystal;
-  return true;
-}
-
-void PlayerInfo::OnDestroy() {
-  if (instance_.get() == this) instance_.reset();
 }
 
 // ---- The save record ----
@@ -189,8 +162,8 @@ bool PlayerInfo::CountCostumeVideo(E key, std::int32_t price) {
 namespace {
 // The catalogue every costume price comes from; its absence is a set-up fault, logged.
 const DataManager* Catalogue() {
-  if (!DataManager::Instance) eng::Log::Error("PlayerInfo: no DataManager for a costume price");
-  return DataManager::Instance;
+  if (!DataManager::Instance()) eng::Log::Error("PlayerInfo: no DataManager for a costume price");
+  return DataManager::Instance();
 }
 }  // namespace
 

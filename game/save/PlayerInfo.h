@@ -1,8 +1,8 @@
 #pragma once
 // The player's saved progress and the values shown for it. One PlayerInfo lives from its first use
 // to the end of the program, on an object "@PlayerInfo" that survives scene changes; everything
-// reaches it through Instance(), which creates it. A later copy (one placed in a scene) destroys
-// its own object.
+// reaches it through GetOrCreate(), which creates it (Instance() reads null before that). A later
+// copy (one placed in a scene) destroys its own object.
 //
 // What it keeps in the preference store (PlayerPrefs):
 //   "MyData"                     the save record (MyData.h), Base64 text; flushed by SaveData
@@ -26,20 +26,17 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ServiceSingleton.h"
 #include "engine/platform/LocalDateTime.h"
 #include "game/save/MyData.h"
 
-class PlayerInfo : public eng::Behaviour {
+class PlayerInfo : public eng::Behaviour, public eng::ServiceSingleton<PlayerInfo> {
  public:
   static constexpr std::string_view kMyDataKey = "MyData";
   static constexpr std::string_view kMyDataLastGoodKey = "MyData.lastGood";
   static constexpr std::string_view kMyDataUnreadableKey = "MyData.unreadable";
   static constexpr std::string_view kStarterPackKey = "STARTERPACKBUY";
-
-  // The one PlayerInfo; creates "@PlayerInfo" (loading the save) on first use.
-  static PlayerInfo* Instance();
-  // The one PlayerInfo, or null when none exists yet (never creates it).
-  static PlayerInfo* Current();
+  static constexpr std::string_view kObjectName = "@PlayerInfo";  // the object GetOrCreate() makes
 
   // Count animations of the shown balances. AddCoin / AddDiamond set them from their arguments.
   float coinDelay = 0;        // real seconds before the coin count starts
@@ -64,7 +61,6 @@ class PlayerInfo : public eng::Behaviour {
   void SetSHOWCRYSTAL(int v) { showCrystal_ = v; }
 
   void Awake() override;
-  void OnDestroy() override;
 
   // Writes myData under "MyData" (and its last good copy) and flushes the store.
   void SaveData();
@@ -140,8 +136,9 @@ class PlayerInfo : public eng::Behaviour {
  private:
   enum class ECurrency { Coin, Diamond };
 
-  // The creation steps; false (and the object destroyed) when another PlayerInfo is registered.
-  bool Init();
+  friend class eng::ServiceSingleton<PlayerInfo>;
+  // The creation steps of the registered copy (loads the save).
+  void Init();
   void LoadData();
   void StartFirstRun();
   void LoadCoolTimes();
@@ -152,8 +149,6 @@ class PlayerInfo : public eng::Behaviour {
   void StartCount(ECurrency currency, float delay, float duration);
   eng::Sequence CountUp(ECurrency currency, int start, float delay, float length);
 
-  static inline eng::Ref<PlayerInfo> instance_;
-  bool initialised_ = false;
   int showCoin_ = 0;
   int showCrystal_ = 0;
 };

@@ -5,7 +5,7 @@
 
 void RegisterSaveStateDump() {
   eng::StateDump::AddField("balances", []() -> nlohmann::json {
-    const PlayerInfo* p = PlayerInfo::Current();
+    const PlayerInfo* p = PlayerInfo::Instance();
     if (!p) return nullptr;
     return {{"coin", p->myData.coin},
             {"diamond", p->myData.crystal},

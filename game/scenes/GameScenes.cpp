@@ -37,8 +37,8 @@ class BootLoader : public eng::Behaviour {
  public:
   void Start() override {
     const GameOptions& o = GameOptions::Current();
-    PlayerInfo* info = PlayerInfo::Instance();
-    InventoryManager::Instance();  // loads the weapons after the catalogue, before any scene reads them
+    PlayerInfo* info = PlayerInfo::GetOrCreate();
+    InventoryManager::GetOrCreate();  // loads the weapons after the catalogue, before any scene reads them
     if (o.stageGiven) info->selectStageNum = o.stage;
     if (o.scene == "boot") return;
     const int target = o.scene == "fxpreview" ? kFxPreview : o.scene == "demo" ? kDemo : kPlay;

@@ -13,8 +13,8 @@
 #include "game/play/Character.h"
 #include "game/play/GameManager.h"
 #include "game/play/PlayerController.h"
+#include "game/play/RunState.h"
 #include "game/play/WeaponBase.h"
-#include "game/ui/play/UIGameManager.h"
 
 using nlohmann::json;
 
@@ -24,12 +24,11 @@ namespace {
 json Run() {
   auto* gm = GameManager::Instance();
   auto* bm = BuildingManager::Instance();
-  auto* ui = UIGameManager::Instance();
-  if (!gm || !bm || !ui) return nullptr;
-  return {
-      {"stage", bm->selectBackGroundNum}, {"wave", bm->BUILDINGLEVEL()}, {"score", gm->score},
-      {"shownScore", gm->SCORE()},        {"combo", gm->combo()},        {"hearts", ui->characterHp},
-      {"gameOver", gm->isGameOver},       {"paused", gm->IsPaused()},    {"gameClear", ui->CallCount("GameClear") > 0}};
+  if (!gm || !bm) return nullptr;
+  const RunState& run = RunState::Current();
+  return {{"stage", bm->selectBackGroundNum}, {"wave", bm->BUILDINGLEVEL()}, {"score", gm->score},
+          {"shownScore", gm->SCORE()},        {"combo", gm->combo()},        {"hearts", run.characterHp},
+          {"gameOver", gm->isGameOver},       {"paused", gm->IsPaused()},    {"gameClear", run.gameClear}};
 }
 
 json Hero() {

@@ -82,7 +82,6 @@ eng::GameObject* BuildPlayScreen() {
     RectTransform* heart = Box("Heart", root, {1, 1}, {-90.f - 105.f * static_cast<float>(3 - i), -110}, {96, 96});
     ui->hearts.emplace_back(Picture(heart, "icon/heart"));
   }
-  ui->characterHp = 3;
   RectTransform* bar = Box("FloorBar", root, {0.5f, 1}, {0, -330}, {900, 60});
   ui->floorBarObj = bar->gameObject();
   auto* back = Picture(bar, "ui/bar/back");

@@ -4,8 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/seq/Wait.h"
 #include "engine/ui/Image.h"
@@ -17,15 +15,13 @@
 #include "game/play/CameraFollow.h"
 #include "game/play/Character.h"
 #include "game/play/GameManager.h"
+#include "game/play/PlayEvents.h"
 #include "game/play/PlayerController.h"
 #include "game/save/PlayerInfo.h"
 
 namespace {
-constexpr float kHitLockTime = 0.15f;     // seconds of game time the hero's controls stay locked after a hit
-constexpr float kDropHeight = 17;         // the hero is dropped in from this height
-constexpr float kDropSpeed = 20;          // ... at this speed
-constexpr float kDropLimitVelocity = 30;  // his fall-speed limit for the drop
-constexpr float kBannerTime = 2.2f;       // seconds a banner label stays up
+constexpr float kHitLockTime = 0.15f;  // seconds of game time the hero's controls stay locked after a hit
+constexpr float kBannerTime = 2.2f;    // seconds a banner label stays up
 constexpr std::string_view kHighScoreKey = "HighScore";
 constexpr std::size_t kBaseHearts = 3;  // hearts of a run; a pet's bonus heart lights a fourth slot
 
@@ -43,17 +39,18 @@ void Show(const eng::Ref<eng::Text>& t, const std::string& text) {
 }  // namespace
 
 void UIGameManager::Awake() {
-  instance_ = this;
+  RegisterInstance();
+  ConnectPlayEvents();
   eng::Time::SetTimeScale(1);
   if (!runFlow) return;
-  PlayerInfo* info = PlayerInfo::Instance();
+  PlayerInfo* info = PlayerInfo::GetOrCreate();
   if (info->myData.isSoundOn)
     SoundOptions::SoundOn(false);
   else
     SoundOptions::SoundOff();
   if (info->myData.isMusicOn) {
     const bool hell = info->selectStageNum == 5;
-    BGMManager* music = BGMManager::Instance();
+    BGMManager* music = BGMManager::GetOrCreate();
     music->CrossFadeBGM(hell ? "Hollywood_Traffic_Jam" : "horror_01_loop", 1);
     music->masterVolume = hell ? 0.2f : 0.1f;
   } else {
@@ -69,12 +66,33 @@ void UIGameManager::Start() {
   if (auto* bm = BuildingManager::Instance()) SetWaveNum(bm->BUILDINGLEVEL());  // it woke before the screen
   StartSequence("GameStartCoroutine", GameStartCoroutine());
   TouchBlockOn();
-  characterHp = 3;
+  Run().characterHp = 3;
   SetHeart();
 }
 
-void UIGameManager::OnDestroy() {
-  if (instance_.get() == this) instance_.reset();
+void UIGameManager::ConnectPlayEvents() {
+  PlayEvents& ev = PlayEvents::Current();
+  ev.damageDealt.Connect(this, [this](const BigInteger& d, eng::Vec3 at) { DamageUI(d, at); });
+  ev.criticalDamageDealt.Connect(this, [this](const BigInteger& d, eng::Vec3 at) { CriticalDamageUI(d, at); });
+  ev.bonusDamageDealt.Connect(this, [this](const BigInteger& d, eng::Vec3 at) { BonusDamageUI(d, at); });
+  ev.coinsDropped.Connect(this, [this](int coins) { GetCoin(coins); });
+  ev.diamondsDropped.Connect(this, [this](int diamonds) { GetDiamond(diamonds); });
+  ev.floorBarActive.Connect(this, [this](bool active) { FloorSetActive(active); });
+  ev.floorHp.Connect(this, [this](const BigInteger& hp, const BigInteger& maxHp) { FloorHp(hp, maxHp); });
+  ev.heroHit.Connect(this, [this] { HitCharacter(); });
+  ev.heroHitFlash.Connect(this, [this] { HitBloodScreen(); });
+  ev.stageBanner.Connect(this, [this] { StageMessage(); });
+  ev.bossBanner.Connect(this, [this] { BossMessage(); });
+  ev.gameClear.Connect(this, [this] { GameClear(); });
+  ev.scoreShown.Connect(this, [this](int score) { SetScore(score); });
+  ev.comboChanged.Connect(this, [this](int combo) { SetCombo(combo); });
+  ev.waveChanged.Connect(this, [this](int wave) { SetWaveNum(wave); });
+  ev.progressChanged.Connect(this, [this](float ratio) { SetGameProgress(ratio); });
+  ev.waveIconsChanged.Connect(this, [this] { KillIconRefresh(); });
+  ev.skillGaugeChanged.Connect(this, [this](float ratio) { SetSkillFillAmount(ratio); });
+  ev.shieldCoolDownStarted.Connect(this, [this] { ShieldCoolTimeOn(); });
+  ev.whiteFlash.Connect(this, [this](float duration, float delay) { FlashScreen(duration, delay); });
+  ev.touchBlockChanged.Connect(this, [this](bool on) { on ? TouchBlockOn() : TouchBlockOff(); });
 }
 
 eng::Sequence UIGameManager::GameStartCoroutine() {
@@ -82,66 +100,42 @@ eng::Sequence UIGameManager::GameStartCoroutine() {
   co_await eng::wait::FixedStep();
   if (auto* cam = CameraFollow::Instance()) cam->isPause = true;
   co_await eng::wait::Seconds(0.3);
-  if (auto* hero = PlayerController::Instance(); hero && hero->character) {
-    Character* c = hero->character.get();
-    hero->transform()->SetPosition({0, kDropHeight, 0});
-    if (c->collider2D) c->collider2D->SetIsTrigger(false);
-    c->limitVelocity = kDropLimitVelocity;
-    c->InAir();
-    if (c->rigidbody2D) {
-      c->rigidbody2D->SetIsKinematic(false);
-      c->rigidbody2D->SetVelocity({0, -kDropSpeed});
-    }
-  }
+  if (auto* hero = PlayerController::Instance()) hero->DropIn();
   StageMessage();
   co_await eng::wait::Seconds(1.3);
-  PlayerInfo* info = PlayerInfo::Instance();
+  PlayerInfo* info = PlayerInfo::GetOrCreate();
   if (info->selectStageNum != -1) TouchBlockOff();
   if (auto* cam = CameraFollow::Instance()) cam->isPause = false;
   if (auto* gm = GameManager::Instance()) gm->GameStart();
   info->myData.gamePlayCount += 1;  // written by the next save
 }
 
-void UIGameManager::Count(const char* name) { ++callCounts[name]; }
-
-int UIGameManager::CallCount(const std::string& name) const {
-  auto it = callCounts.find(name);
-  return it == callCounts.end() ? 0 : it->second;
-}
-
-void UIGameManager::TouchBlockOn() {
-  isTouchBlock_ = true;
-  Count("TouchBlockOn");
-}
-void UIGameManager::TouchBlockOff() {
-  isTouchBlock_ = false;
-  Count("TouchBlockOff");
-}
+void UIGameManager::TouchBlockOn() { Run().isTouchBlock = true; }
+void UIGameManager::TouchBlockOff() { Run().isTouchBlock = false; }
 
 void UIGameManager::HitCharacter() {
-  Count("HitCharacter");
-  if (!invincible) characterHp -= 1;
-  if (auto* sfx = AudioManager::Current()) sfx->PlaySFX("player_hit");
-  eng::StateDump::Event("heartLost", {{"hearts", characterHp}, {"invincible", invincible}});
+  RunState& state = Run();
+  if (!invincible) state.characterHp -= 1;
+  if (auto* sfx = AudioManager::Instance()) sfx->PlaySFX("player_hit");
+  eng::StateDump::Event("heartLost", {{"hearts", state.characterHp}, {"invincible", invincible}});
   if (auto* hero = PlayerController::Instance(); hero && hero->character) hero->character->HitReaction();
   SetHeart();
-  if (characterHp == 0) GameOverUI();  // the boss-wave continue offer joins with the end screens
-  hitSpastic = true;
+  if (state.characterHp == 0) GameOverUI();  // the boss-wave continue offer joins with the end screens
+  state.hitSpastic = true;
   CancelInvoke("SpasticRemove");
   Invoke(
-      "SpasticRemove", [this] { SpasticRemove(); }, kHitLockTime);
+      "SpasticRemove", [] { SpasticRemove(); }, kHitLockTime);
 }
 
 void UIGameManager::SetHpFour() {
-  Count("SetHpFour");
   auto* hero = PlayerController::Instance();
   if (!hero || !hero->petBonusHeart) return;
-  characterHp += 1;
+  Run().characterHp += 1;
   SetHeart();
 }
 
 void UIGameManager::SetHeart() {
-  Count("SetHeart");
+  const int characterHp = Run().characterHp;
   // Lost hearts stay as dark outlines; the bonus (fourth) slot shows only while it is lit.
   for (std::size_t i = 0; i < hearts.size(); ++i) {
     if (!hearts[i]) continue;
@@ -152,7 +146,6 @@ void UIGameManager::SetHeart() {
 }
 
 void UIGameManager::StageMessage() {
-  Count("StageMessage");
   const int level = BuildingManager::Instance() ? BuildingManager::Instance()->BUILDINGLEVEL() : 1;
   Show(waveBannerText, "WAVE " + std::to_string(level - level % 10 + 1));
   Show(stageNameText, StageName(level / 10));
@@ -161,7 +154,6 @@ void UIGameManager::StageMessage() {
 }
 
 void UIGameManager::BossMessage() {
-  Count("BossMessage");
   Show(bossText, "BOSS!");
   StartSequence("HideBoss", HideLater(bossText, kBannerTime));
 }
@@ -172,19 +164,17 @@ eng::Sequence UIGameManager::HideLater(eng::Ref<eng::Text> text, float seconds) 
 }
 
 void UIGameManager::Jump() {
-  Count("Jump");
   if (auto* hero = PlayerController::Instance()) hero->Jump();
 }
 
 void UIGameManager::JumpReady() {
-  Count("JumpReady");
   if (auto* hero = PlayerController::Instance()) hero->JumpReady();
 }
 
 void UIGameManager::GameClear() {
-  Count("GameClear");
-  BGMManager::Instance()->CrossFadeBGM("clear", 0.4f);
-  PlayerInfo* info = PlayerInfo::Instance();
+  Run().gameClear = true;
+  BGMManager::GetOrCreate()->CrossFadeBGM("clear", 0.4f);
+  PlayerInfo* info = PlayerInfo::GetOrCreate();
   info->myData.gameClear = true;
   info->SaveData();
   TouchBlockOn();
@@ -195,12 +185,11 @@ void UIGameManager::GameClear() {
 }
 
 void UIGameManager::GameOverUI() {
-  Count("GameOverUI");
   GameManager* gm = GameManager::Instance();
   if (!gm || gm->isGameOver) return;
   eng::Time::SetTimeScale(1);
   gm->isGameOver = true;
-  PlayerInfo::Instance()->SaveData();
+  PlayerInfo::GetOrCreate()->SaveData();
   if (eng::PlayerPrefs::GetInt(std::string(kHighScoreKey), 1) < gm->SCORE()) {
     eng::PlayerPrefs::SetInt(std::string(kHighScoreKey), gm->SCORE());
     eng::PlayerPrefs::Save();
@@ -230,7 +219,6 @@ void UIGameManager::MoveRight() {
   if (auto* hero = PlayerController::Instance()) hero->MoveRight();
 }
 void UIGameManager::GamePause() {
-  Count("GamePause");
   if (auto* gm = GameManager::Instance()) gm->GamePause();
 }
 
@@ -241,7 +229,6 @@ void UIGameManager::SetScore(int score) {
 
 void UIGameManager::SetCombo(int combo) {
   shownCombo = combo;
-  Count("SetCombo");
   if (!comboText) return;
   comboText->gameObject()->SetActive(combo > 1);
   if (combo > 1) comboText->SetText(std::to_string(combo) + " COMBO");
@@ -249,19 +236,14 @@ void UIGameManager::SetCombo(int combo) {
 
 void UIGameManager::SetWaveNum(int wave) {
   shownWave = wave;
-  Count("SetWaveNum");
   if (waveText) waveText->SetText("WAVE " + std::to_string(wave));
 }
 
-void UIGameManager::SetGameProgress(float ratio) {
-  shownProgress = ratio;
-  Count("SetGameProgress");
-}
-void UIGameManager::KillIconRefresh() { Count("KillIconRefresh"); }
+void UIGameManager::SetGameProgress(float ratio) { shownProgress = ratio; }
+void UIGameManager::KillIconRefresh() {}
 
 void UIGameManager::FloorSetActive(bool active) {
   floorBarActive = active;
-  Count("FloorSetActive");
   if (floorBarObj) floorBarObj->SetActive(active);
 }
 
@@ -273,20 +255,13 @@ void UIGameManager::FloorHp(const BigInteger& nowHp, const BigInteger& maxHp) {
   if (floorBarText) floorBarText->SetText(nowHp.ToStringN0());
 }
 
-void UIGameManager::ShowDamage(const char* style, const BigInteger& damage) {
-  lastDamageShown = damage;
-  lastDamageStyle = style;
-  Count(style);
-}
-void UIGameManager::DamageUI(const BigInteger& damage, eng::Vec3) { ShowDamage("DamageUI", damage); }
-void UIGameManager::CriticalDamageUI(const BigInteger& damage, eng::Vec3) { ShowDamage("CriticalDamageUI", damage); }
-void UIGameManager::BonusDamageUI(const BigInteger& damage, eng::Vec3) { ShowDamage("BonusDamageUI", damage); }
-void UIGameManager::GetCoin(int coins) {
-  getCoinTotal += coins;
-  Count("GetCoin");
-}
-void UIGameManager::GetDiamond(int) { Count("GetDiamond"); }
-void UIGameManager::HitBloodScreen() { Count("HitBloodScreen"); }
-void UIGameManager::FlashScreen(float, float) { Count("FlashScreen"); }
-void UIGameManager::ShieldCoolTimeOn() { Count("ShieldCoolTimeOn"); }
-void UIGameManager::SetSkillFillAmount(float) { Count("SetSkillFillAmount"); }
+// The floating numbers, amounts, flashes and gauges are not drawn yet: these are where they will be.
+void UIGameManager::DamageUI(const BigInteger&, eng::Vec3) {}
+void UIGameManager::CriticalDamageUI(const BigInteger&, eng::Vec3) {}
+void UIGameManager::BonusDamageUI(const BigInteger&, eng::Vec3) {}
+void UIGameManager::GetCoin(int coins) { getCoinTotal += coins; }
+void UIGameManager::GetDiamond(int) {}
+void UIGameManager::HitBloodScreen() {}
+void UIGameManager::FlashScreen(float, float) {}
+void UIGameManager::ShieldCoolTimeOn() {}
+void UIGameManager::SetSkillFillAmount(float) {}

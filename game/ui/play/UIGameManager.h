@@ -1,40 +1,45 @@
 #pragma once
 // The play screen's controller. This is its run-flow core: the start sequence that drops the hero in,
-// hearts, the hit lock, the touch block, game over and game clear, the controls, and the calls the
-// play code makes into the screen. The display shows score, wave, combo, hearts, the floor bar and
-// the banners as plain labels; the full heads-up feedback and the end screens grow on top of it.
-// Every display call is also recorded (for tests and the state dump).
+// hearts, the hit lock, the touch block, game over and game clear, and the controls. The display
+// shows score, wave, combo, hearts, the floor bar and the banners as plain labels; the full heads-up
+// feedback and the end screens grow on top of it.
+//
+// Play never calls the screen: when it wakes, the screen connects its display and flow operations
+// (DamageUI, GetCoin, FloorHp, SetCombo, HitCharacter, GameClear...) to the scene's PlayEvents, one
+// operation per signal, and is disconnected when it is destroyed. The run state it keeps (hearts,
+// the hit lock, the touch block) lives in the scene's RunState, where play reads it.
+//
+// Scene-bound singleton: Instance() is set when the object wakes and reads null once it is gone.
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/seq/Sequence.h"
 #include "game/content/BigInteger.h"
+#include "game/play/RunState.h"
 
 namespace eng {
 class Image;
 class Text;
 }  // namespace eng
 
-class UIGameManager : public eng::Behaviour {
+class UIGameManager : public eng::Behaviour, public eng::SceneSingleton<UIGameManager> {
  public:
-  static UIGameManager* Instance() { return instance_.get(); }
-
-  // --- run flow ---
-  int characterHp = 3;      // hearts left
-  bool hitSpastic = false;  // true for 0.15 s after each hit: the hero ignores attack, jump, shield, skill
+  // --- run flow (hearts, the hit lock and the touch block: RunState) ---
   bool isWatchedOnemore = false;
   int getCoinTotal = 0;     // coins collected in this run
   bool invincible = false;  // whole-run tests: hits cost no heart
   // The play scene's screen runs the flow (music and sound at creation, the start sequence that drops
-  // the hero in and starts the run). Off, the screen only keeps hearts, forwards and records: the
+  // the hero in and starts the run). Off, the screen only keeps hearts and forwards: the
   // bare screen that tests of the play parts stand beside.
   bool runFlow = false;
-  bool isTouchBlock() const { return isTouchBlock_; }
+  // The run state the screen presents: the scene's RunState.
+  static RunState& Run() { return RunState::Current(); }
+  bool isTouchBlock() const { return Run().isTouchBlock; }
   void TouchBlockOn();
   void TouchBlockOff();
   void HitCharacter();
@@ -84,28 +89,21 @@ class UIGameManager : public eng::Behaviour {
   eng::Ref<eng::Image> floorBarFill;
   eng::Ref<eng::Text> floorBarText;
 
-  // What the screen was asked to show, for tests and the state dump.
+  // What the screen shows now (also where it has no label to show it on).
   int shownScore = 0;
   int shownCombo = 0;
   int shownWave = 0;
   float shownProgress = 0;
   bool floorBarActive = false;
   BigInteger floorBarHp, floorBarMaxHp;
-  std::map<std::string, int> callCounts;  // by operation name
-  BigInteger lastDamageShown;             // the number of the last damage display
-  std::string lastDamageStyle;            // "DamageUI", "CriticalDamageUI" or "BonusDamageUI"
-  int CallCount(const std::string& name) const;
 
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
  private:
+  // Connects one operation of the screen to each signal of the scene's PlayEvents.
+  void ConnectPlayEvents();
   eng::Sequence GameStartCoroutine();
   eng::Sequence HideLater(eng::Ref<eng::Text> text, float seconds);
-  void Count(const char* name);
-  void ShowDamage(const char* style, const BigInteger& damage);
-  void SpasticRemove() { hitSpastic = false; }
-  static inline eng::Ref<UIGameManager> instance_;
-  bool isTouchBlock_ = false;
+  static void SpasticRemove() { Run().hitSpastic = false; }
 };

@@ -17,10 +17,10 @@ using eng::AudioSource;
 class AudioManagerTest : public SoundTest {};
 
 TEST_F(AudioManagerTest, CreatedOnFirstUseWithThreeQuietChildrenAndOnlyThePreloadList) {
-  EXPECT_EQ(AudioManager::Current(), nullptr);
-  AudioManager* am = AudioManager::Instance();
+  EXPECT_EQ(AudioManager::Instance(), nullptr);
+  AudioManager* am = AudioManager::GetOrCreate();
   ASSERT_NE(am, nullptr);
-  EXPECT_EQ(AudioManager::Instance(), am);
+  EXPECT_EQ(AudioManager::GetOrCreate(), am);
   EXPECT_EQ(am->gameObject()->name(), "_AudioMananger");
   eng::Transform* root = am->transform();
   for (auto [child, loops] : {std::pair{"_SFXSource", false}, {"_SFXSource2", false}, {"_BGMSource", true}}) {
@@ -49,7 +49,7 @@ TEST_F(AudioManagerTest, CreatedOnFirstUseWithThreeQuietChildrenAndOnlyThePreloa
   eng::SceneManager::AddScene(0, "Other", [] { eng::GameObject::Create("copy")->AddComponent<AudioManager>(); });
   eng::SceneManager::LoadSceneImmediate(0);
   Frames(1);
-  EXPECT_EQ(AudioManager::Instance(), am);
+  EXPECT_EQ(AudioManager::GetOrCreate(), am);
   EXPECT_EQ(eng::GameObject::Find("copy"), nullptr);
 }
 
@@ -65,7 +65,7 @@ TEST_F(AudioManagerTest, EachEffectPlaysOnceOnItsChannelAtItsVolume) {
       {"building_down", 2, 0.5f}, {"player_shield", 2, 0.5f},  {"player_skill_thunder", 2, 0.7f},
       {"ui_click", 2, 1},         {"player_hit", 2, 1},        {"devil_boss_spawn", 2, 1},  // first use
   };
-  AudioManager* am = AudioManager::Instance();
+  AudioManager* am = AudioManager::GetOrCreate();
   for (const ChannelCase& c : cases) {
     SCOPED_TRACE(c.name);
     am->PlaySFX(c.name);
@@ -86,7 +86,7 @@ TEST_F(AudioManagerTest, EachEffectPlaysOnceOnItsChannelAtItsVolume) {
 }
 
 TEST_F(AudioManagerTest, OneShotsOverlapOnABusyChannelAndEachEndsWithItsClip) {
-  AudioManager* am = AudioManager::Instance();
+  AudioManager* am = AudioManager::GetOrCreate();
   am->PlaySFX("player_weapon1");
   Frames(15);
   am->PlaySFX("player_weapon1");
@@ -99,7 +99,7 @@ TEST_F(AudioManagerTest, OneShotsOverlapOnABusyChannelAndEachEndsWithItsClip) {
 }
 
 TEST_F(AudioManagerTest, WithAllVoicesTakenChannelOneDisplacesChannelTwoNeverTheReverse) {
-  AudioManager* am = AudioManager::Instance();
+  AudioManager* am = AudioManager::GetOrCreate();
   eng::Audio::SetChannelCount(1);
   am->PlaySFX("player_weapon1");
   EXPECT_EQ(Voices(am->sfxSource2.get()), 1u);
@@ -112,7 +112,7 @@ TEST_F(AudioManagerTest, WithAllVoicesTakenChannelOneDisplacesChannelTwoNeverThe
 }
 
 TEST_F(AudioManagerTest, ANameOutsideThePreloadListLoadsOnItsFirstPlayOnceWithVolumeOneOnChannelTwo) {
-  AudioManager* am = AudioManager::Instance();
+  AudioManager* am = AudioManager::GetOrCreate();
   ASSERT_EQ(am->sfxMap.count("wood_break2"), 0u);
   am->PlaySFX("wood_break2");
   ASSERT_EQ(am->sfxMap.count("wood_break2"), 1u);
@@ -131,7 +131,7 @@ TEST_F(AudioManagerTest, ANameOutsideThePreloadListLoadsOnItsFirstPlayOnceWithVo
 }
 
 TEST_F(AudioManagerTest, AnEntryOnNeitherChannelPlaysNothing) {
-  AudioManager* am = AudioManager::Instance();
+  AudioManager* am = AudioManager::GetOrCreate();
   for (int priority : {0, 3}) {
     const std::string name = FreshName("odd");
     WriteWav(AssetDir() / AudioManager::kFolder / (name + ".wav"), 0.1);
@@ -142,7 +142,7 @@ TEST_F(AudioManagerTest, AnEntryOnNeitherChannelPlaysNothing) {
 }
 
 TEST_F(AudioManagerTest, MutingStopsChannelOneLetsChannelTwoFinishAndLoadsNothing) {
-  AudioManager* am = AudioManager::Instance();
+  AudioManager* am = AudioManager::GetOrCreate();
   am->PlaySFX("player_lightning");
   am->PlaySFX("ui_click");
   am->SFXStop();
@@ -164,7 +164,7 @@ TEST_F(AudioManagerTest, MutingStopsChannelOneLetsChannelTwoFinishAndLoadsNothin
 }
 
 TEST_F(AudioManagerTest, ANameWithoutAFilePlaysNothingAndIsLookedForAgainOnEveryCall) {
-  AudioManager* am = AudioManager::Instance();
+  AudioManager* am = AudioManager::GetOrCreate();
   const std::string name = FreshName("late");
   am->PlaySFX(name);
   am->PlaySFX(name);

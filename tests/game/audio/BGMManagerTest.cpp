@@ -16,13 +16,13 @@ class BGMManagerTest : public SoundTest {
   BGMManager* bgm = nullptr;
   void SetUp() override {
     SoundTest::SetUp();
-    bgm = BGMManager::Instance();
+    bgm = BGMManager::GetOrCreate();
   }
   eng::AudioClip* Clip(const char* name) const { return bgm->bgmTable.at(name); }
 };
 
 TEST_F(BGMManagerTest, CreatedOnFirstUseWithTwoSilentLoopingChannelsAndTheFiveTracks) {
-  EXPECT_EQ(BGMManager::Instance(), bgm);
+  EXPECT_EQ(BGMManager::GetOrCreate(), bgm);
   EXPECT_EQ(bgm->gameObject()->name(), "_BGMManager");
   ASSERT_NE(bgm->audio0.get(), nullptr);
   ASSERT_NE(bgm->audio1.get(), nullptr);
@@ -186,7 +186,7 @@ TEST_F(BGMManagerTest, ATrackMissingFromTheTableIsLookedForUnderBGM) {
 
 TEST_F(BGMManagerTest, ASecondMusicPlayerRemovesItself) {
   auto* copy = eng::GameObject::Create("copy")->AddComponent<BGMManager>();
-  EXPECT_EQ(BGMManager::Instance(), bgm);
+  EXPECT_EQ(BGMManager::GetOrCreate(), bgm);
   Frames(1);
   EXPECT_EQ(eng::GameObject::Find("copy"), nullptr);
   (void)copy;

@@ -9,14 +9,14 @@ namespace {
 class SoundOptionsTest : public SoundTest {};
 
 TEST_F(SoundOptionsTest, SoundOffSavesTheOptionAndSilencesEffectsUntilSoundOn) {
-  AudioManager* am = AudioManager::Instance();
+  AudioManager* am = AudioManager::GetOrCreate();
   SoundOptions::SoundOff();
-  EXPECT_FALSE(PlayerInfo::Instance()->myData.isSoundOn);
+  EXPECT_FALSE(PlayerInfo::GetOrCreate()->myData.isSoundOn);
   am->PlaySFX("player_jump");
   EXPECT_EQ(Voices(am->sfxSource2.get()), 0u);
 
   SoundOptions::SoundOn(false);  // a screen's first call: no click
-  EXPECT_TRUE(PlayerInfo::Instance()->myData.isSoundOn);
+  EXPECT_TRUE(PlayerInfo::GetOrCreate()->myData.isSoundOn);
   EXPECT_EQ(Voices(am->sfxSource2.get()), 0u);
   SoundOptions::SoundOn(true);
   ASSERT_EQ(Voices(am->sfxSource2.get()), 1u);
@@ -24,7 +24,7 @@ TEST_F(SoundOptionsTest, SoundOffSavesTheOptionAndSilencesEffectsUntilSoundOn) {
 }
 
 TEST_F(SoundOptionsTest, MusicOnResumesPausedMusicElseStartsThePlacesTrack) {
-  BGMManager* bgm = BGMManager::Instance();
+  BGMManager* bgm = BGMManager::GetOrCreate();
   int placeTrackStarts = 0;
   auto placeTrack = [&] {
     ++placeTrackStarts;
@@ -32,11 +32,11 @@ TEST_F(SoundOptionsTest, MusicOnResumesPausedMusicElseStartsThePlacesTrack) {
   };
   bgm->PlayBGM("promotion_001");
   SoundOptions::MusicOff();
-  EXPECT_FALSE(PlayerInfo::Instance()->myData.isMusicOn);
+  EXPECT_FALSE(PlayerInfo::GetOrCreate()->myData.isMusicOn);
   EXPECT_FALSE(bgm->audio0->isPlaying());
 
   EXPECT_TRUE(SoundOptions::MusicOn(placeTrack));
-  EXPECT_TRUE(PlayerInfo::Instance()->myData.isMusicOn);
+  EXPECT_TRUE(PlayerInfo::GetOrCreate()->myData.isMusicOn);
   EXPECT_EQ(placeTrackStarts, 0);
   EXPECT_TRUE(bgm->audio0->isPlaying());
   EXPECT_EQ(bgm->audio0->clip(), bgm->bgmTable.at("promotion_001"));

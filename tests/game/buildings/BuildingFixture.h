@@ -29,8 +29,10 @@
 #include "game/play/Character.h"
 #include "game/play/GameManager.h"
 #include "game/play/PlayerController.h"
+#include "game/play/RunState.h"
 #include "game/save/PlayerInfo.h"
 #include "game/ui/play/UIGameManager.h"
+#include "tests/support/PlayEventLog.h"
 
 namespace buildings_test {
 
@@ -65,9 +67,8 @@ class BuildingTest : public ::testing::Test {
     ui = eng::GameObject::Create("UIGameManager")->AddComponent<UIGameManager>();
     gm = eng::GameObject::Create("GameManager")->AddComponent<GameManager>();
     MakeHero();
-    PlayerInfo::Instance()->selectStageNum = 0;
+    PlayerInfo::GetOrCreate()->selectStageNum = 0;
     Frames(1);  // the hero finds his body and weapon when the scene starts
-    ui->callCounts.clear();
   }
   void TearDown() override {
     engine.reset();

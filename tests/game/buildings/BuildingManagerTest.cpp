@@ -7,6 +7,8 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/buildings/StageInfo.h"
+#include "game/play/CameraFollow.h"
+#include "game/play/PlayTemplates.h"
 #include "game/save/MyData.h"
 #include "tests/game/buildings/BuildingFixture.h"
 
@@ -64,7 +66,7 @@ class SpawnerTest : public BuildingTest {
     return out;
   }
   BuildingManager* Manager(int stage, int backgrounds = 6) {
-    PlayerInfo::Instance()->selectStageNum = stage;
+    PlayerInfo::GetOrCreate()->selectStageNum = stage;
     bm = MakeManager(Backgrounds(backgrounds));
     BuildingSetup box;
     box.kind = EBuilding::ITEM;
@@ -115,7 +117,7 @@ TEST_F(SpawnerTest, ARunStartedAtStageThreeBeginsAtWaveThirtyOneAndSavesTheBestW
   EXPECT_EQ(bm->selectBackGroundNum, 3);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(bm->backGroundObjs[static_cast<std::size_t>(i)]->activeSelf(), i == 3);
   EXPECT_EQ(bm->selectStageInfo(), themes[3]);
-  EXPECT_EQ(PlayerInfo::Instance()->myData.myBestWave, 31);
+  EXPECT_EQ(PlayerInfo::GetOrCreate()->myData.myBestWave, 31);
   const auto stored = MyData::FromBase64(eng::PlayerPrefs::GetString("MyData"));
   ASSERT_TRUE(stored.has_value());
   EXPECT_EQ(stored->myBestWave, 31) << "saved at once";
@@ -174,10 +176,11 @@ TEST_F(SpawnerTest, TheBossWaveBringsTheBossAloneAfterTheWarningNeverABonusBox) 
   bm->SetBuildingLevel(9);
   bm->breakBuildingCount = 3;
   bm->wavePlusCount = 20;
+  PlayEventLog log;
   bm->SpawnStart();
   EXPECT_EQ(bm->BUILDINGLEVEL(), 10);
   EXPECT_EQ(Live(), nullptr) << "the boss waits for the warning";
-  EXPECT_EQ(ui->CallCount("BossMessage"), 1) << "the hero stands on the ground: the warning at once";
+  EXPECT_EQ(log.bossBanners, 1) << "the hero stands on the ground: the warning at once";
   eng::Time::SetTimeScale(0);  // the 0.8 s before the boss run on real time
   Frames(46);
   EXPECT_EQ(Live(), nullptr);
@@ -247,13 +250,15 @@ TEST_F(SpawnerTest, TheLastBossEndsTheRunWithTheGameClearAndNothingMore) {
   int achievement = -1;
   BuildingServices::waveClearAchievementCheck = [&](int stage) { achievement = stage; };
   bm->SetBuildingLevel(60);
+  PlayEventLog log;
   bm->SpawnStart();
   Frames(30);
-  EXPECT_EQ(ui->CallCount("GameClear"), 1);
+  EXPECT_EQ(log.gameClears, 1);
+  EXPECT_TRUE(RunState::Current().gameClear) << "the screen began the game-clear show";
   EXPECT_EQ(achievement, 6);
   EXPECT_EQ(Live(), nullptr);
   EXPECT_TRUE(themes[5]->spawns.empty());
-  EXPECT_FALSE(PlayerInfo::Instance()->IsClearStage(6)) << "the game-clear screen records the last clear";
+  EXPECT_FALSE(PlayerInfo::GetOrCreate()->IsClearStage(6)) << "the game-clear screen records the last clear";
   EXPECT_EQ(bm->BUILDINGLEVEL(), 60);
 }
 
@@ -265,17 +270,21 @@ TEST_F(SpawnerTest, TheStageTransitionRunsOnItsClockAndTheNextWaveWaitsForTheLan
   auto stamp = [&](const std::string& what) { at.emplace(what, eng::Time::FrameCount() - start); };
   BuildingServices::loadingOn = [&] { stamp("LoadingOn"); };
   BuildingServices::loadingOff = [&] { stamp("LoadingOff"); };
+  // A camera rig on the hero: it zooms in when he crouches for the jump.
+  auto* cam = BuildCameraRig(hero->transform())->GetComponent<CameraFollow>();
   hero->SetLane(2);
   bm->SetBuildingLevel(10);
+  PlayEventLog log;
   bm->SpawnStart();  // the wave-10 boss has just been destroyed: n mod 10 = 0
-  EXPECT_EQ(ui->CallCount("TouchBlockOn"), 1);
+  EXPECT_EQ(log.touchBlockOn, 1);
+  EXPECT_TRUE(ui->isTouchBlock());
   float lowest = 100;
   bool spawnedBeforeLanding = false;
   for (int i = 0; i < 1200 && themes[1]->spawns.empty(); ++i) {
     Frames(1);
-    if (ui->CallCount("JumpReady") == 1) stamp("JumpReady");
-    if (ui->CallCount("Jump") == 1) stamp("Jump");
-    if (ui->CallCount("StageMessage") == 1) stamp("StageMessage");
+    if (cam->isCameraFollowPause) stamp("JumpReady");
+    if (body->isJump()) stamp("Jump");
+    if (log.stageBanners == 1) stamp("StageMessage");
     if (!themes[1]->spawns.empty() && body->isJump()) spawnedBeforeLanding = true;
     lowest = std::min(lowest, hero->transform()->position().y);
   }
@@ -285,7 +294,7 @@ TEST_F(SpawnerTest, TheStageTransitionRunsOnItsClockAndTheNextWaveWaitsForTheLan
   EXPECT_NEAR(at["LoadingOn"], 120, 3);
   EXPECT_NEAR(at["LoadingOff"], 144, 3);
   EXPECT_NEAR(at["StageMessage"], 180, 4);
-  EXPECT_TRUE(PlayerInfo::Instance()->IsClearStage(1));
+  EXPECT_TRUE(PlayerInfo::GetOrCreate()->IsClearStage(1));
   EXPECT_EQ(bm->selectBackGroundNum, 1);
   EXPECT_EQ(bm->selectStageInfo(), themes[1]);
   ASSERT_EQ(themes[1]->spawns.size(), 1u) << "the new stage's first wave";
@@ -295,7 +304,8 @@ TEST_F(SpawnerTest, TheStageTransitionRunsOnItsClockAndTheNextWaveWaitsForTheLan
   EXPECT_NEAR(lowest, -2.9f, 0.1f) << "he came down onto the ground";
   EXPECT_NEAR(hero->transform()->position().y, -2.9f, 1e-3f);
   EXPECT_EQ(hero->positionIndex, 1) << "he re-enters in the middle lane, where he is drawn";
-  EXPECT_EQ(ui->CallCount("TouchBlockOff"), 1);
+  EXPECT_EQ(log.touchBlockOff, 1);
+  EXPECT_FALSE(ui->isTouchBlock());
   EXPECT_TRUE(themes[0]->spawns.empty());
 }
 
@@ -306,7 +316,7 @@ TEST_F(SpawnerTest, TheTutorialSpawnsExactlyTwoBuildingsAndPaysWhenDone) {
     p->SetActive(false);
     panels.push_back(p);
   }
-  PlayerInfo::Instance()->selectStageNum = -1;
+  PlayerInfo::GetOrCreate()->selectStageNum = -1;
   bm = MakeManager(Backgrounds(1));
   bm->tutorialBuildingSrc =
       BuildingTemplate({EBuilding::NONE, EFloorAnchor::ALL, false, {FloorTemplate(), FloorTemplate()}, 0});
@@ -316,7 +326,7 @@ TEST_F(SpawnerTest, TheTutorialSpawnsExactlyTwoBuildingsAndPaysWhenDone) {
   bm->tutorial04 = panels[3];
   bm->tutorialCompletePopup = panels[4];
   EXPECT_EQ(bm->BUILDINGLEVEL(), 1);
-  const int coins = PlayerInfo::Instance()->myData.coin;
+  const int coins = PlayerInfo::GetOrCreate()->myData.coin;
 
   bm->SpawnStart();
   eng::Ref<Building> first = Live();
@@ -347,9 +357,9 @@ TEST_F(SpawnerTest, TheTutorialSpawnsExactlyTwoBuildingsAndPaysWhenDone) {
   eng::Time::SetTimeScale(1);
   Frames(60);
   EXPECT_TRUE(panels[4]->activeSelf());
-  EXPECT_EQ(PlayerInfo::Instance()->myData.coin, coins + 2000);
-  EXPECT_TRUE(PlayerInfo::Instance()->myData.isShowTutorials);
-  EXPECT_TRUE(PlayerInfo::Instance()->myData.isShowSecondTutorialsGoShop);
+  EXPECT_EQ(PlayerInfo::GetOrCreate()->myData.coin, coins + 2000);
+  EXPECT_TRUE(PlayerInfo::GetOrCreate()->myData.isShowTutorials);
+  EXPECT_TRUE(PlayerInfo::GetOrCreate()->myData.isShowSecondTutorialsGoShop);
 
   if (second) second->DestroyBuilding();
   Frames(30);

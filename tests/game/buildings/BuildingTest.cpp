@@ -140,7 +140,7 @@ TEST_F(BuildingFallTest, LandingHurtsOnlyInTheHerosLaneUnlessInverse) {
       {EFloorAnchor::Left, true, 1, true, false}, {EFloorAnchor::Right, false, 2, false, true},
   };
   for (const Case& c : cases) {
-    ui->callCounts.clear();
+    PlayEventLog log;
     hero->SetLane(c.heroLane);
     eng::Vec3 p = hero->transform()->position();
     p.y = c.heroAbove ? 1.f : -2.9f;
@@ -149,7 +149,8 @@ TEST_F(BuildingFallTest, LandingHurtsOnlyInTheHerosLaneUnlessInverse) {
     Frames(30);
     const std::string what = std::string(ToString(c.anchor)) + (c.inverse ? " inverse" : "") + " lane " +
                              std::to_string(c.heroLane) + (c.heroAbove ? " above" : "");
-    EXPECT_EQ(ui->CallCount("HitCharacter"), c.hurts ? 1 : 0) << what;
+    EXPECT_EQ(log.heroHits, c.hurts ? 1 : 0) << what;
+    EXPECT_EQ(log.heroHitFlashes, log.heroHits) << what;
     EXPECT_EQ(static_cast<bool>(b), c.hurts) << what << ": a harmless landing removes the building";
     if (b) {
       EXPECT_TRUE(b->IsOnGround());
@@ -174,7 +175,7 @@ TEST_F(BuildingFallTest, ABonusBoxLandingOnTheHeroResetsTheComboButCostsNoHeart)
   Frames(30);
   EXPECT_FALSE(box);
   EXPECT_EQ(gm->combo(), 0);
-  EXPECT_EQ(ui->CallCount("HitCharacter"), 0);
+  EXPECT_EQ(RunState::Current().characterHp, 3);
 }
 
 TEST_F(BuildingFallTest, ALowBuildingOverTheHerosLaneBlocksHisMovesUntilItRises) {
@@ -217,7 +218,7 @@ TEST_F(BuildingFallTest, AWaveOneShieldBounceLiftsTheBuildingAboutHalfAUnit) {
 TEST_F(BuildingFallTest, LosingTheLowestFloorDropsTheBuildingOntoTheNextAndItLandsAgain) {
   eng::Ref<Building> b = SpawnPlain(3, -2.5f);
   Frames(30);
-  ASSERT_EQ(ui->CallCount("HitCharacter"), 1);
+  ASSERT_EQ(RunState::Current().characterHp, 2);
   Floor* second = b->floorList[1];
   body->isBuildingOnGround = false;
   EXPECT_TRUE(b->LowestFloor()->Hit(1, false, 1, false, false));
@@ -228,7 +229,7 @@ TEST_F(BuildingFallTest, LosingTheLowestFloorDropsTheBuildingOntoTheNextAndItLan
   EXPECT_NEAR(b->boxCollider2D->offset().y, 1.5f + 1.5f, 1e-3f);
   EXPECT_TRUE(RunUntil([&] { return b->IsOnGround(); }, 120));
   EXPECT_NEAR(second->transform()->position().y, -2.9f, 1e-3f);
-  EXPECT_EQ(ui->CallCount("HitCharacter"), 2) << "each landing on him costs a heart";
+  EXPECT_EQ(RunState::Current().characterHp, 1) << "each landing on him costs a heart";
 }
 
 TEST_F(BuildingFallTest, DestroyingABuildingBurstsItsLowestFloorOnce) {
@@ -255,10 +256,11 @@ TEST_F(BuildingFallTest, AllHitStrikesEveryFloorOnceWithThePetBonusOnSurvivors) 
     hero->petAttackPowerPercent = c.pet;
     eng::Ref<Building> b = SpawnPlain(3);
     b->AllSetHp(100);
-    ui->callCounts.clear();
+    PlayEventLog log;
     b->AllHit(c.damage);
-    EXPECT_EQ(ui->CallCount("CriticalDamageUI"), 3) << "every floor once, with critical numbers";
-    EXPECT_EQ(ui->CallCount("BonusDamageUI"), c.pet > 0 ? 3 : 0);
+    EXPECT_EQ(log.criticalDamage, 3) << "every floor once, with critical numbers";
+    EXPECT_EQ(log.bonusDamage, c.pet > 0 ? 3 : 0);
+    EXPECT_EQ(log.damage, 0);
     if (c.left == 0) {
       EXPECT_FALSE(b) << c.damage;
     } else {

@@ -68,14 +68,17 @@ TEST_F(FloorTest, AHitLowersHitPointsAndBreaksTheFloorAtZero) {
 TEST_F(FloorTest, TheNumberStyleFollowsTheHitKind) {
   struct Case {
     bool critical, bonus;
-    const char* shown;
+    int PlayEventLog::*shown;
+    const char* name;
   };
-  for (const Case& c : {Case{false, false, "DamageUI"}, Case{true, false, "CriticalDamageUI"},
-                        Case{false, true, "BonusDamageUI"}, Case{true, true, "BonusDamageUI"}}) {
-    ui->callCounts.clear();
+  for (const Case& c : {Case{false, false, &PlayEventLog::damage, "plain"},
+                        Case{true, false, &PlayEventLog::criticalDamage, "critical"},
+                        Case{false, true, &PlayEventLog::bonusDamage, "bonus"},
+                        Case{true, true, &PlayEventLog::bonusDamage, "bonus over critical"}}) {
+    PlayEventLog log;
     OneFloor(TestFloor{}, 100)->Hit(1, c.critical, 1, false, c.bonus);
-    EXPECT_EQ(ui->CallCount(c.shown), 1) << c.shown;
-    EXPECT_EQ(ui->CallCount("DamageUI") + ui->CallCount("CriticalDamageUI") + ui->CallCount("BonusDamageUI"), 1);
+    EXPECT_EQ(log.*c.shown, 1) << c.name;
+    EXPECT_EQ(log.DamageNumbers(), 1) << c.name;
   }
 }
 
@@ -84,9 +87,10 @@ TEST_F(FloorTest, NeverBreakFloorsTakeNoDamageUnlessTheHeroIsPinned) {
   never.type = EFloorType::NEVERBREAK;
   Floor* floor = OneFloor(never, 5);
   CountingEffect* fx = Effect(floor);
+  PlayEventLog log;
   EXPECT_FALSE(floor->Hit(1000, false, 1, false, false));
   EXPECT_EQ(floor->nowHp(), 5);
-  EXPECT_EQ(ui->CallCount("DamageUI"), 0) << "no number for a floor that takes no damage";
+  EXPECT_EQ(log.DamageNumbers(), 0) << "no number for a floor that takes no damage";
   EXPECT_EQ(fx->hitSounds, 1);
 
   body->isBuildingOnGround = true;
@@ -114,9 +118,10 @@ TEST_F(FloorTest, OnePunchFloorsBreakAtOnceWithoutScoreOrCoins) {
   punch.isOnePunch = true;
   Floor* floor = OneFloor(punch, BigInteger::Parse("1000000000000"));
   CountingEffect* fx = Effect(floor);
+  PlayEventLog log;
   EXPECT_TRUE(floor->Hit(1, false, 1, false, false));
   EXPECT_EQ(gm->score, 0);
-  EXPECT_EQ(ui->CallCount("GetCoin"), 0);
+  EXPECT_EQ(log.coinDrops, 0);
   EXPECT_EQ(fx->brokenSounds, 1);
 }
 
@@ -137,12 +142,13 @@ TEST_F(FloorTest, InvincibleFloorsAndFloorsWithoutABuildingIgnoreHits) {
 TEST_F(FloorTest, ABrokenFloorIgnoresFurtherHitsInTheSameFrame) {
   Floor* floor = OneFloor();
   CountingEffect* fx = Effect(floor);
+  PlayEventLog log;
   EXPECT_TRUE(floor->Hit(10, false, 1, false, false));
   EXPECT_FALSE(floor->Hit(10, false, 1, false, false));
   EXPECT_FALSE(floor->Hit(10, true, 1, true, false));
   EXPECT_EQ(fx->brokenSounds, 1);
   EXPECT_EQ(gm->score, 50);
-  EXPECT_EQ(ui->CallCount("GetCoin"), 1);
+  EXPECT_EQ(log.coinDrops, 1);
 }
 
 TEST_F(FloorTest, CoinsPerFloorFollowTheWaveThePurchaseAndThePet) {
@@ -154,14 +160,14 @@ TEST_F(FloorTest, CoinsPerFloorFollowTheWaveThePurchaseAndThePet) {
   bm->SetBuildingLevel(7);
   for (const Case& c :
        {Case{false, 0, 77, 105}, Case{true, 0, 154, 210}, Case{false, 0.5f, 115, 157}, Case{true, 0.5f, 231, 315}}) {
-    PlayerInfo::Instance()->myData.isDoubleCoin = c.doubleCoin;
+    PlayerInfo::GetOrCreate()->myData.isDoubleCoin = c.doubleCoin;
     hero->petGoldBonus = c.petGold;
     int lo = std::numeric_limits<int>::max(), hi = 0;
     for (int i = 0; i < 200; ++i) {
-      const int before = PlayerInfo::Instance()->myData.coin;
+      const int before = PlayerInfo::GetOrCreate()->myData.coin;
       const int shown = ui->getCoinTotal;
       OneFloor()->Hit(10, false, 1, false, false);
-      const int paid = PlayerInfo::Instance()->myData.coin - before;
+      const int paid = PlayerInfo::GetOrCreate()->myData.coin - before;
       EXPECT_EQ(ui->getCoinTotal - shown, paid);
       lo = std::min(lo, paid);
       hi = std::max(hi, paid);
@@ -175,20 +181,21 @@ TEST_F(FloorTest, ItemFloorsAlsoPayEightToTwelveDiamonds) {
   bm->SetBuildingLevel(7);
   TestFloor item;
   item.type = EFloorType::ITEM;
+  PlayEventLog log;
   int lo = 100, hi = 0;
   for (int i = 0; i < 150; ++i) {
-    const int before = PlayerInfo::Instance()->myData.crystal;
+    const int before = PlayerInfo::GetOrCreate()->myData.crystal;
     OneFloor(item)->Hit(10, false, 1, false, false);
-    const int got = PlayerInfo::Instance()->myData.crystal - before;
+    const int got = PlayerInfo::GetOrCreate()->myData.crystal - before;
     lo = std::min(lo, got);
     hi = std::max(hi, got);
   }
   EXPECT_EQ(lo, 8);
   EXPECT_EQ(hi, 12);
-  EXPECT_EQ(ui->CallCount("GetDiamond"), 150);
-  const int before = PlayerInfo::Instance()->myData.crystal;
+  EXPECT_EQ(log.diamondDrops, 150);
+  const int before = PlayerInfo::GetOrCreate()->myData.crystal;
   OneFloor()->Hit(10, false, 1, false, false);
-  EXPECT_EQ(PlayerInfo::Instance()->myData.crystal, before) << "an ordinary floor pays no diamonds";
+  EXPECT_EQ(PlayerInfo::GetOrCreate()->myData.crystal, before) << "an ordinary floor pays no diamonds";
 }
 
 TEST_F(FloorTest, TheHitFlashFadesOverAFifthOfASecondOfRealTimeEvenWhenFrozen) {

@@ -28,7 +28,7 @@ class StageThemeTest : public BuildingTest {
     BuildingTest::TearDown();
   }
   BuildingManager* Start(int stage) {
-    PlayerInfo::Instance()->selectStageNum = stage;
+    PlayerInfo::GetOrCreate()->selectStageNum = stage;
     return BuildBuildingManager()->GetComponent<BuildingManager>();
   }
   // Every particle system of every theme that has woken, by "<stage>/<field>".

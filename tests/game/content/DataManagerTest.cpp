@@ -26,19 +26,19 @@ class DataManagerTest : public eng::test::EngineTest {
 TEST_F(DataManagerTest, FillsItsMapsWhenCreatedInTheScene) {
   engine.BeginConstruction();  // as inside a template: Awake waits for the whole tree
   auto* dm = eng::GameObject::Create("DataManager")->AddComponent<DataManager>(Fixture(33));
-  EXPECT_EQ(DataManager::Instance, nullptr);
+  EXPECT_EQ(DataManager::Instance(), nullptr);
   EXPECT_TRUE(dm->weaponDataBase.empty()) << "the maps start empty";
   EXPECT_EQ(dm->weaponDataList.size(), 17u);
   engine.EndConstruction();
 
-  EXPECT_EQ(DataManager::Instance, dm);
+  EXPECT_EQ(DataManager::Instance(), dm);
   EXPECT_EQ(dm->GetWeaponData(EWeapon::SWORD_01).weaponDefaultDamage, 33);
   EXPECT_EQ(dm->GetPetData(EPet::PEGASUS).key, EPet::PEGASUS);
   EXPECT_EQ(dm->gameObject()->scene(), &engine.PersistentScene()) << "survives scene changes";
 
   eng::SceneManager::LoadSceneImmediate(1);
   Frames(1);
-  EXPECT_EQ(DataManager::Instance, dm);
+  EXPECT_EQ(DataManager::Instance(), dm);
   EXPECT_TRUE(dm->IsAlive());
 }
 
@@ -48,13 +48,13 @@ TEST_F(DataManagerTest, ASecondCopyRemovesItselfAndLeavesTheFirst) {
   secondObj->AddComponent<DataManager>(Fixture(22));
   EXPECT_FALSE(secondObj->IsAlive()) << "destroyed at once";
   Frames(1);
-  EXPECT_EQ(DataManager::Instance, first);
-  EXPECT_EQ(DataManager::Instance->GetWeaponData(EWeapon::SWORD_01).weaponDefaultDamage, 11);
+  EXPECT_EQ(DataManager::Instance(), first);
+  EXPECT_EQ(DataManager::Instance()->GetWeaponData(EWeapon::SWORD_01).weaponDefaultDamage, 11);
   EXPECT_EQ(eng::GameObject::Find("second"), nullptr);
 
   eng::Destroy(first->gameObject());
   Frames(1);
-  EXPECT_EQ(DataManager::Instance, nullptr) << "no dangling instance once it is gone";
+  EXPECT_EQ(DataManager::Instance(), nullptr) << "no dangling instance once it is gone";
 }
 
 TEST_F(DataManagerTest, WithoutListsItLoadsTheContentFolder) {
@@ -88,7 +88,6 @@ TEST_F(DataManagerFolderTest, BrokenContentThrowsFromAwake) {
   } catch (const ContentError& e) {
     EXPECT_NE(std::string(e.what()).find("pets.json: pets: no row for DRAGON"), std::string::npos) << e.what();
   }
-  DataManager::Instance = nullptr;  // Awake was called by hand, so the engine will not call OnDestroy
 }
 
 }  // namespace

@@ -68,8 +68,7 @@ TEST_F(HeroAttackTest, PetCriticalChanceDoublesTheStrikeWithItsOwnSoundAndNumber
     Building* b = SpawnBuilding(-2.0f, {.floors = 1});
     Frames(1);
     sounds.clear();
-    const int criticalNumbers = ui->CallCount("CriticalDamageUI");
-    const int plainNumbers = ui->CallCount("DamageUI");
+    PlayEventLog log;
     constexpr int kStrikes = 30;
     BigInteger last = b->floorList[0]->nowHp();
     for (int i = 0; i < kStrikes; ++i) {
@@ -80,8 +79,8 @@ TEST_F(HeroAttackTest, PetCriticalChanceDoublesTheStrikeWithItsOwnSoundAndNumber
       EXPECT_LE(dealt, c.doubled ? 2380 : 1190);
     }
     EXPECT_EQ(SoundCount("player_critical"), c.doubled ? kStrikes : 0);
-    EXPECT_EQ(ui->CallCount("CriticalDamageUI") - criticalNumbers, c.doubled ? kStrikes : 0);
-    EXPECT_EQ(ui->CallCount("DamageUI") - plainNumbers, c.doubled ? 0 : kStrikes);
+    EXPECT_EQ(log.criticalDamage, c.doubled ? kStrikes : 0);
+    EXPECT_EQ(log.damage, c.doubled ? 0 : kStrikes);
     b->DestroyBuilding();
     Frames(1);
   }
@@ -92,16 +91,18 @@ TEST_F(HeroAttackTest, PetAttackBonusFollowsAStrikeThatLeavesTheFloorStanding) {
   Building* b = SpawnBuilding(-2.0f, {.floors = 2});
   Frames(1);
   Floor* lowest = b->floorList[0];
+  PlayEventLog log;
   hero->FloorAttack(lowest, BigInteger(1000));
   EXPECT_EQ(Lost(lowest), 1200) << "1000 and a bonus hit of 20 % of it";
-  EXPECT_EQ(ui->CallCount("BonusDamageUI"), 1);
+  EXPECT_EQ(log.bonusDamage, 1);
+  EXPECT_EQ(log.lastDamage, 200) << "the bonus number shows the bonus hit";
   EXPECT_EQ(gm->combo(), 1) << "the bonus hit is part of the same strike";
 
   // A strike that breaks the floor gets no bonus hit.
   lowest->SetHp(BigInteger(500));
   hero->FloorAttack(lowest, BigInteger(1000));
   EXPECT_TRUE(lowest->IsBroken());
-  EXPECT_EQ(ui->CallCount("BonusDamageUI"), 1);
+  EXPECT_EQ(log.bonusDamage, 1);
 }
 
 TEST_F(HeroAttackTest, ABrokenFloorGivesTheHeroNormalGravityBack) {
@@ -125,6 +126,7 @@ TEST_F(HeroAttackTest, TheSkillGaugeFillsByTheComboCountedBeforeEachStrike) {
   Building* b = SpawnBuilding(-2.0f, {.floors = 1});
   Frames(1);
   Floor* f = b->floorList[0];
+  PlayEventLog log;
 
   int strikes = 0;
   while (hero->myWeapon->skillGaugeNow < 30 && strikes < 100) {
@@ -153,7 +155,7 @@ TEST_F(HeroAttackTest, TheSkillGaugeFillsByTheComboCountedBeforeEachStrike) {
   EXPECT_FLOAT_EQ(hero->myWeapon->skillGaugeNow, 1.5f);
   hero->FloorAttack(f, BigInteger(1));
   EXPECT_FLOAT_EQ(hero->myWeapon->skillGaugeNow, 3.5f);
-  EXPECT_GE(ui->CallCount("SetSkillFillAmount"), 32);
+  EXPECT_GE(log.skillGaugeChanges, 32);
 
   // A stopped gauge does not fill.
   hero->myWeapon->skillGaugeStop = true;
@@ -188,7 +190,7 @@ TEST_F(HeroAttackTest, HitLockAndGameOverIgnoreAttackJumpAndShieldButNotMovesOrS
     hero->Shield();
     Frames(1);
     ASSERT_TRUE(body->isShield());
-    ui->hitSpastic = lock.spastic;
+    RunState::Current().hitSpastic = lock.spastic;
     gm->isGameOver = lock.gameOver;
     const BigInteger hp = b->floorList[0]->nowHp();
     hero->Attack();
@@ -204,7 +206,7 @@ TEST_F(HeroAttackTest, HitLockAndGameOverIgnoreAttackJumpAndShieldButNotMovesOrS
     hero->MoveLeft();
     EXPECT_EQ(hero->positionIndex, lane - 1);
     hero->SetLane(1);
-    ui->hitSpastic = false;
+    RunState::Current().hitSpastic = false;
     gm->isGameOver = false;
   }
 }

@@ -48,7 +48,7 @@ TEST_F(HeroGearTest, TheGaugeSizeFollowsTheTierAndNobleKeepsItsOwn) {
 
 TEST_F(HeroGearTest, EquippingTheInventorysWeaponAddsTheBonusOfEveryOwnedWeapon) {
   eng::GameObject::Create("DataManager")->AddComponent<DataManager>(GameTables::Load());
-  InventoryManager* inv = InventoryManager::Instance();
+  InventoryManager* inv = InventoryManager::GetOrCreate();
   ASSERT_NE(inv->myData, nullptr);
   // Two more weapons owned and levelled: the bonus is the sum of their bonus percents.
   inv->AddNewWeapon(EWeapon::AXE_01, 1);

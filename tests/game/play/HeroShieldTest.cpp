@@ -18,6 +18,7 @@ TEST_F(HeroShieldTest, TheShieldBouncesOnlyAFloorWithinReach) {
     Building* b = SpawnBuilding(kGround + c.above, {.floors = 2});
     for (int i = 0; i < 4; ++i) gm->AddCombo();
     sounds.clear();
+    PlayEventLog log;
     hero->Shield();
     Frames(5);
     EXPECT_EQ(SoundCount("player_shield"), c.bounce ? 1 : 0);
@@ -29,7 +30,7 @@ TEST_F(HeroShieldTest, TheShieldBouncesOnlyAFloorWithinReach) {
       EXPECT_FALSE(hero->isShielding);
       EXPECT_EQ(gm->combo(), 0) << "a bounce on the ground resets the combo";
       EXPECT_TRUE(body->isShieldSuccess);
-      EXPECT_EQ(ui->CallCount("ShieldCoolTimeOn"), 1);
+      EXPECT_EQ(log.shieldCoolDowns, 1);
     } else {
       EXPECT_TRUE(hero->isShielding);
       EXPECT_EQ(gm->combo(), 4);
@@ -37,7 +38,6 @@ TEST_F(HeroShieldTest, TheShieldBouncesOnlyAFloorWithinReach) {
     }
     b->DestroyBuilding();
     Seconds(1.5);
-    ui->callCounts.clear();
   }
 }
 
@@ -47,7 +47,7 @@ TEST_F(HeroShieldTest, AFallingBuildingIsBouncedAsItArrives) {
   ASSERT_TRUE(RunUntil([&] { return SoundCount("player_shield") == 1; }, 300));
   EXPECT_GT(b->LowestFloorY(), kGround);
   EXPECT_LE(b->LowestFloorY(), kGround + 1.9f + 0.35f) << "caught within reach (one step of fall at most)";
-  EXPECT_EQ(ui->CallCount("HitCharacter"), 0);
+  EXPECT_EQ(RunState::Current().characterHp, 3);
 }
 
 TEST_F(HeroShieldTest, CoolDownLastsTheShieldTimeMinusThePetBonus) {

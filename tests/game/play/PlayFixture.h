@@ -30,9 +30,11 @@
 #include "game/play/PlaySfx.h"
 #include "game/play/PlayTemplates.h"
 #include "game/play/PlayerController.h"
+#include "game/play/RunState.h"
 #include "game/play/WeaponBase.h"
 #include "game/save/PlayerInfo.h"
 #include "game/ui/play/UIGameManager.h"
+#include "tests/support/PlayEventLog.h"
 
 namespace play_test {
 
@@ -56,7 +58,7 @@ class PlayTest : public ::testing::Test {
     eng::Time::SetTimeScale(1);
     BuildingTemplates::SetupLayers();
     if (eng::SpriteAtlas::Main().assetDir() != SF_ASSET_DIR) eng::SpriteAtlas::Main().SetAssetDir(SF_ASSET_DIR);
-    PlayerInfo::Instance()->selectStageNum = 0;
+    PlayerInfo::GetOrCreate()->selectStageNum = 0;
     sfxToken = SfxPlayed().Subscribe([this](std::string_view n) { sounds.emplace_back(n); });
     ui = eng::GameObject::Create("UIGameManager")->AddComponent<UIGameManager>();
     heroObj = BuildHero(nullptr, HeroLook{});
@@ -65,7 +67,6 @@ class PlayTest : public ::testing::Test {
     rig = BuildCameraRig(heroObj->transform());
     gm = BuildGameManager(rig->transform())->GetComponent<GameManager>();
     Frames(2);  // the hero finds his parts when the scene starts; the rig measures its offsets
-    ui->callCounts.clear();
     hero->myWeapon->SetMyDamage(1000);
     sounds.clear();
   }

@@ -35,9 +35,9 @@ class InventoryManagerTest : public SaveTest {
 };
 
 TEST_F(InventoryManagerTest, FirstRunOwnsAndEquipsOnlyTheFirstSword) {
-  ASSERT_EQ(InventoryManager::Current(), nullptr);
-  InventoryManager* inv = InventoryManager::Instance();
-  EXPECT_EQ(InventoryManager::Instance(), inv);
+  ASSERT_EQ(InventoryManager::Instance(), nullptr);
+  InventoryManager* inv = InventoryManager::GetOrCreate();
+  EXPECT_EQ(InventoryManager::GetOrCreate(), inv);
   EXPECT_EQ(inv->gameObject()->name(), "@InventoryManager");
   EXPECT_EQ(inv->gameObject()->scene(), &engine->PersistentScene());
   ASSERT_NE(inv->myData, nullptr);
@@ -75,17 +75,17 @@ TEST_F(InventoryManagerTest, FirstRunOwnsAndEquipsOnlyTheFirstSword) {
   auto* placed = eng::GameObject::Create("scene copy");
   placed->AddComponent<InventoryManager>();
   EXPECT_FALSE(placed->IsAlive());
-  EXPECT_EQ(InventoryManager::Instance(), inv);
+  EXPECT_EQ(InventoryManager::GetOrCreate(), inv);
 }
 
 TEST_F(InventoryManagerTest, AddingCopiesUnlocksANewWeaponOrCountsTowardsTheNextLevel) {
-  InventoryManager* inv = InventoryManager::Instance();
+  InventoryManager* inv = InventoryManager::GetOrCreate();
   inv->AddNewWeapon(EWeapon::AXE_02, 1);
   inv->AddNewWeapon(EWeapon::SWORD_01, 3);
   inv->AddNewWeapon(EWeapon::END, 1);  // no such weapon: nothing happens
 
   Restart();
-  inv = InventoryManager::Instance();
+  inv = InventoryManager::GetOrCreate();
   const MyWeaponData* axe = inv->GetWeaponData(EWeapon::AXE_02);
   EXPECT_TRUE(axe->IsHave);
   EXPECT_EQ(axe->Level, 1);
@@ -99,8 +99,8 @@ TEST_F(InventoryManagerTest, AddingCopiesUnlocksANewWeaponOrCountsTowardsTheNext
 
   // A weapon owned at level 0 (an old record) is lifted to level 1.
   RestartWith({{"selectWeaponKey", 0}, {"myWeaponDataList", {Entry(EWeapon::SPEAR_03, true, 2, 0)}}});
-  InventoryManager::Instance()->AddNewWeapon(EWeapon::SPEAR_03, 2);
-  const MyWeaponData* spear = InventoryManager::Instance()->GetWeaponData(EWeapon::SPEAR_03);
+  InventoryManager::GetOrCreate()->AddNewWeapon(EWeapon::SPEAR_03, 2);
+  const MyWeaponData* spear = InventoryManager::GetOrCreate()->GetWeaponData(EWeapon::SPEAR_03);
   EXPECT_EQ(spear->Level, 1);
   EXPECT_EQ(spear->HaveCount, 4);
 }
@@ -113,8 +113,8 @@ TEST_F(InventoryManagerTest, AnUpgradePaysCoinsAndCopiesOnlyWhenTheCoinsSuffice)
   for (const Case c : {Case{1000, true}, Case{999, false}}) {
     PlayerPrefs::DeleteAll();
     Restart();
-    InventoryManager* inv = InventoryManager::Instance();
-    PlayerInfo* player = PlayerInfo::Instance();
+    InventoryManager* inv = InventoryManager::GetOrCreate();
+    PlayerInfo* player = PlayerInfo::GetOrCreate();
     MyWeaponData* sword = inv->GetWeaponData(EWeapon::SWORD_01);
     sword->HaveCount = 2;  // NextNeedCount at level 1
     inv->SaveData();
@@ -127,8 +127,8 @@ TEST_F(InventoryManagerTest, AnUpgradePaysCoinsAndCopiesOnlyWhenTheCoinsSuffice)
     EXPECT_EQ(inv->UpgradeWeapon(EWeapon::SWORD_01), c.upgraded) << c.coins;
     GameMessages::CenterMessage().Unsubscribe(token);
     Restart();  // whatever happened is saved
-    sword = InventoryManager::Instance()->GetWeaponData(EWeapon::SWORD_01);
-    player = PlayerInfo::Instance();
+    sword = InventoryManager::GetOrCreate()->GetWeaponData(EWeapon::SWORD_01);
+    player = PlayerInfo::GetOrCreate();
     if (c.upgraded) {
       EXPECT_EQ(sword->Level, 2);
       EXPECT_EQ(sword->HaveCount, 0);
@@ -142,13 +142,13 @@ TEST_F(InventoryManagerTest, AnUpgradePaysCoinsAndCopiesOnlyWhenTheCoinsSuffice)
       EXPECT_TRUE(Logged(ELogLevel::Info, "Need Moneny"));
     }
   }
-  EXPECT_FALSE(InventoryManager::Instance()->UpgradeWeapon(EWeapon::END));
+  EXPECT_FALSE(InventoryManager::GetOrCreate()->UpgradeWeapon(EWeapon::END));
   EXPECT_TRUE(Logged(ELogLevel::Info, "Dont Have Weapon"));
 }
 
 TEST_F(InventoryManagerTest, TheUpgradePaymentCountsDownOverFourTenths) {
-  InventoryManager* inv = InventoryManager::Instance();
-  PlayerInfo* player = PlayerInfo::Instance();
+  InventoryManager* inv = InventoryManager::GetOrCreate();
+  PlayerInfo* player = PlayerInfo::GetOrCreate();
   player->AddCoin(1600, true, 0, 0);
   Frames(1);
   ASSERT_TRUE(inv->UpgradeWeapon(EWeapon::SWORD_01));
@@ -162,14 +162,14 @@ TEST_F(InventoryManagerTest, TheUpgradePaymentCountsDownOverFourTenths) {
 }
 
 TEST_F(InventoryManagerTest, ARecordWithoutSomeWeaponsGetsThemAsNotOwned) {
-  InventoryManager::Instance()->AddNewWeapon(EWeapon::STICK_04, 1);
+  InventoryManager::GetOrCreate()->AddNewWeapon(EWeapon::STICK_04, 1);
   json stored = Stored();
   stored["myWeaponDataList"].erase(16);  // no STORMFANG
   stored["myWeaponDataList"].erase(3);   // no STICK_01
   stored["selectWeaponKey"] = static_cast<int>(EWeapon::STICK_04);
   RestartWith(stored);
 
-  InventoryManager* inv = InventoryManager::Instance();
+  InventoryManager* inv = InventoryManager::GetOrCreate();
   ASSERT_EQ(inv->myWeaponDataDic.size(), 17u);
   const auto& list = inv->myData->myWeaponDataList;
   ASSERT_EQ(list.size(), 17u);
@@ -192,7 +192,7 @@ TEST_F(InventoryManagerTest, ADuplicateStaysInTheListButTheFirstEntryServes) {
                {"myWeaponDataList",
                 {Entry(EWeapon::SWORD_01, true, 1, 1), Entry(EWeapon::AXE_01, true, 0, 3),
                  Entry(EWeapon::AXE_01, true, 9, 5)}}});
-  InventoryManager* inv = InventoryManager::Instance();
+  InventoryManager* inv = InventoryManager::GetOrCreate();
   EXPECT_EQ(inv->GetWeaponData(EWeapon::AXE_01)->Level, 3);
   ASSERT_EQ(inv->myData->myWeaponDataList.size(), 18u);
   EXPECT_EQ(inv->myData->myWeaponDataList[2]->Level, 5);
@@ -212,14 +212,14 @@ TEST_F(InventoryManagerTest, DefinitionsComeFromTheTableAtEveryLoad) {
     }
   tables.BuildMaps();
   RestartWith(stored);
-  const MyWeaponData* sword = InventoryManager::Instance()->GetWeaponData(EWeapon::SWORD_01);
+  const MyWeaponData* sword = InventoryManager::GetOrCreate()->GetWeaponData(EWeapon::SWORD_01);
   EXPECT_EQ(sword->baseData, tables.GetWeaponData(EWeapon::SWORD_01));
   EXPECT_EQ(sword->Damage(), BigInteger(490));
   EXPECT_EQ(sword->needCoin(), 15000);
 }
 
 TEST_F(InventoryManagerTest, TheBonusSumsEveryWeaponsLevel) {
-  InventoryManager* inv = InventoryManager::Instance();
+  InventoryManager* inv = InventoryManager::GetOrCreate();
   EXPECT_EQ(inv->GetBonusPercent(), 1);
   inv->AddNewWeapon(EWeapon::SWORD_04, 1);   // S
   inv->AddNewWeapon(EWeapon::STORMFANG, 1);  // NOBLE adds nothing
@@ -229,7 +229,7 @@ TEST_F(InventoryManagerTest, TheBonusSumsEveryWeaponsLevel) {
 }
 
 TEST_F(InventoryManagerTest, TheButtonsSaveAndReload) {
-  InventoryManager* inv = InventoryManager::Instance();
+  InventoryManager* inv = InventoryManager::GetOrCreate();
   inv->GetWeaponData(EWeapon::SWORD_01)->Level = 7;
   inv->execute();
   EXPECT_EQ(Stored()["myWeaponDataList"][0]["Level"], 7);
@@ -239,10 +239,10 @@ TEST_F(InventoryManagerTest, TheButtonsSaveAndReload) {
 }
 
 TEST_F(InventoryManagerTest, AStoredTextThatIsNotJsonIsKeptAsideAndTheLastGoodCopyLoads) {
-  InventoryManager::Instance()->AddNewWeapon(EWeapon::AXE_02, 1);
+  InventoryManager::GetOrCreate()->AddNewWeapon(EWeapon::AXE_02, 1);
   PlayerPrefs::SetString("INVENTORY", "{\"selectWeaponKey\": 0, \"myWeaponDataList\": [");
   Restart();
-  InventoryManager* inv = InventoryManager::Instance();
+  InventoryManager* inv = InventoryManager::GetOrCreate();
   EXPECT_TRUE(inv->GetWeaponData(EWeapon::AXE_02)->IsHave);
   EXPECT_TRUE(Logged(ELogLevel::Error, "INVENTORY could not be read"));
   EXPECT_EQ(PlayerPrefs::GetString("INVENTORY.unreadable"), "{\"selectWeaponKey\": 0, \"myWeaponDataList\": [");
@@ -254,7 +254,7 @@ TEST_F(InventoryManagerTest, WithoutAGoodCopyAnUnreadableInventoryStartsFromTheF
     PlayerPrefs::DeleteAll();
     PlayerPrefs::SetString("INVENTORY", text);
     Restart();
-    InventoryManager* inv = InventoryManager::Instance();
+    InventoryManager* inv = InventoryManager::GetOrCreate();
     ASSERT_EQ(inv->myWeaponDataDic.size(), 17u) << text;
     EXPECT_TRUE(inv->GetWeaponData(EWeapon::SWORD_01)->IsHave) << text;
     EXPECT_FALSE(inv->GetWeaponData(EWeapon::AXE_01)->IsHave) << text;
@@ -268,7 +268,7 @@ TEST_F(InventoryManagerTest, EntriesThatNameNoWeaponAreLeftOut) {
                {"myWeaponDataList",
                 {Entry(EWeapon::AXE_01, true, 2, 4), json(7), json{{"IsHave", true}},
                  Entry(static_cast<EWeapon>(17), true, 1, 1)}}});
-  InventoryManager* inv = InventoryManager::Instance();
+  InventoryManager* inv = InventoryManager::GetOrCreate();
   EXPECT_EQ(inv->myData->myWeaponDataList.size(), 17u);
   EXPECT_EQ(inv->GetWeaponData(EWeapon::AXE_01)->Level, 4);
   EXPECT_EQ(inv->myData->selectWeaponKey, EWeapon::SWORD_01);
@@ -277,8 +277,8 @@ TEST_F(InventoryManagerTest, EntriesThatNameNoWeaponAreLeftOut) {
 // The store as any tool sees it: the sqlite3 program reads the first run's entries.
 TEST_F(InventoryManagerTest, TheSqliteToolReadsTheFirstRun) {
   if (std::system("command -v sqlite3 > /dev/null 2>&1") != 0) GTEST_SKIP() << "sqlite3 is not installed";
-  PlayerInfo::Instance();
-  InventoryManager::Instance();
+  PlayerInfo::GetOrCreate();
+  InventoryManager::GetOrCreate();
   auto query = [&](const std::string& sql) {
     const std::string cmd = "sqlite3 -readonly '" + (dir / "prefs.db").string() + "' \"" + sql + "\"";
     std::string out;

@@ -25,7 +25,7 @@ class PlayerInfoTest : public SaveTest {
   }
   // Sets the coin balance and lets its count settle.
   void SetCoins(int coins) {
-    auto* p = PlayerInfo::Instance();
+    auto* p = PlayerInfo::GetOrCreate();
     p->AddCoin(coins - p->myData.coin, true, 0, 0);
     Frames(1);
     ASSERT_EQ(p->SHOWCOIN(), coins);
@@ -35,11 +35,11 @@ class PlayerInfoTest : public SaveTest {
 TEST_F(PlayerInfoTest, FirstRunWritesTheRecordAndGrantsTheDefaultCostumes) {
   eng::Time::SetTargetFrameRate(30);
   eng::Screen::SetNeverSleep(false);
-  ASSERT_EQ(PlayerInfo::Current(), nullptr);
+  ASSERT_EQ(PlayerInfo::Instance(), nullptr);
 
-  PlayerInfo* p = PlayerInfo::Instance();
+  PlayerInfo* p = PlayerInfo::GetOrCreate();
   ASSERT_NE(p, nullptr);
-  EXPECT_EQ(PlayerInfo::Instance(), p);
+  EXPECT_EQ(PlayerInfo::GetOrCreate(), p);
   EXPECT_EQ(p->gameObject()->name(), "@PlayerInfo");
   EXPECT_EQ(p->gameObject()->scene(), &engine->PersistentScene()) << "survives scene changes";
   EXPECT_EQ(eng::Time::TargetFrameRate(), 60);
@@ -61,26 +61,26 @@ TEST_F(PlayerInfoTest, FirstRunWritesTheRecordAndGrantsTheDefaultCostumes) {
 }
 
 TEST_F(PlayerInfoTest, ASecondCopyRemovesItselfAndAGoneInstanceReadsAsAbsent) {
-  PlayerInfo* first = PlayerInfo::Instance();
+  PlayerInfo* first = PlayerInfo::GetOrCreate();
   first->AddCoin(70, true, 0, 0);
   auto* placed = eng::GameObject::Create("scene copy");
   placed->AddComponent<PlayerInfo>();
   EXPECT_FALSE(placed->IsAlive());
   Frames(1);
-  EXPECT_EQ(PlayerInfo::Instance(), first);
+  EXPECT_EQ(PlayerInfo::GetOrCreate(), first);
   EXPECT_EQ(first->myData.coin, 70);
 
   eng::Destroy(first->gameObject());
   Frames(1);
-  EXPECT_EQ(PlayerInfo::Current(), nullptr);
-  EXPECT_EQ(PlayerInfo::Instance()->myData.coin, 70) << "a new one loads the saved record";
+  EXPECT_EQ(PlayerInfo::Instance(), nullptr);
+  EXPECT_EQ(PlayerInfo::GetOrCreate()->myData.coin, 70) << "a new one loads the saved record";
 
   Restart();
-  EXPECT_EQ(PlayerInfo::Current(), nullptr) << "a new engine starts without one";
+  EXPECT_EQ(PlayerInfo::Instance(), nullptr) << "a new engine starts without one";
 }
 
 TEST_F(PlayerInfoTest, SavedFieldsSurviveARestartAndTheShownValuesStartAtTheBalances) {
-  PlayerInfo* p = PlayerInfo::Instance();
+  PlayerInfo* p = PlayerInfo::GetOrCreate();
   p->myData.myBestWave = 23;
   p->myData.myPet = EPet::ANGEL;
   p->myData.gamePlayCount = 5;
@@ -92,7 +92,7 @@ TEST_F(PlayerInfoTest, SavedFieldsSurviveARestartAndTheShownValuesStartAtTheBala
   p->myData.gameClear = true;  // changed but never saved: lost with the process
 
   Restart();
-  p = PlayerInfo::Instance();
+  p = PlayerInfo::GetOrCreate();
   EXPECT_EQ(p->myData.myBestWave, 23);
   EXPECT_EQ(p->myData.myPet, EPet::ANGEL);
   EXPECT_EQ(p->myData.gamePlayCount, 5);
@@ -107,7 +107,7 @@ TEST_F(PlayerInfoTest, SavedFieldsSurviveARestartAndTheShownValuesStartAtTheBala
 
 TEST_F(PlayerInfoTest, SpendingStoresAtOnceAndCountsDownOverTheDurationStartingNextFrame) {
   SetCoins(3000);
-  PlayerInfo* p = PlayerInfo::Instance();
+  PlayerInfo* p = PlayerInfo::GetOrCreate();
   p->AddCoin(-1000, true, 0, 0.2f);
   EXPECT_EQ(p->myData.coin, 2000);
   EXPECT_EQ(Stored().coin, 2000);
@@ -128,7 +128,7 @@ TEST_F(PlayerInfoTest, SpendingStoresAtOnceAndCountsDownOverTheDurationStartingN
 
 TEST_F(PlayerInfoTest, CallsInOneFrameCountOnceAndALaterCallRestartsFromTheShownValue) {
   SetCoins(1000);
-  PlayerInfo* p = PlayerInfo::Instance();
+  PlayerInfo* p = PlayerInfo::GetOrCreate();
   p->AddCoin(500, true, 0, 0.2f);
   p->AddCoin(500, true, 0, 0.2f);
   EXPECT_EQ(p->SHOWCOIN(), 1000);
@@ -156,7 +156,7 @@ TEST_F(PlayerInfoTest, CallsInOneFrameCountOnceAndALaterCallRestartsFromTheShown
 }
 
 TEST_F(PlayerInfoTest, TheDelayIsRealTimeAndTheCountHoldsWhileTimeIsFrozen) {
-  PlayerInfo* p = PlayerInfo::Instance();
+  PlayerInfo* p = PlayerInfo::GetOrCreate();
   eng::Time::SetTimeScale(0);
   p->AddCoin(600, true, 0.5f, 0.6f);
   Frames(60);  // one real second: the delay is over, the count has not moved
@@ -175,7 +175,7 @@ TEST_F(PlayerInfoTest, TheDelayIsRealTimeAndTheCountHoldsWhileTimeIsFrozen) {
 }
 
 TEST_F(PlayerInfoTest, CoinAndDiamondCountsRunSideBySide) {
-  PlayerInfo* p = PlayerInfo::Instance();
+  PlayerInfo* p = PlayerInfo::GetOrCreate();
   p->AddDiamond(120, true, 0, 0.2f);
   Frames(6);
   p->AddCoin(300, true, 0, 0.2f);
@@ -205,7 +205,7 @@ TEST_F(PlayerInfoTest, TimeLeftIsMinutesAndSecondsWithoutHours) {
 }
 
 TEST_F(PlayerInfoTest, AFreeVideoIsReadyTwoSecondsAfterAZeroMinuteCoolDown) {
-  PlayerInfo* p = PlayerInfo::Instance();
+  PlayerInfo* p = PlayerInfo::GetOrCreate();
   p->ShowAdsDiamondRewardVideo(ERewardVideo::FREE_DIAMOND, 0);
   EXPECT_EQ(p->diamondRewardVideoCoolTime, kNow.AddSeconds(2));
   const std::pair<double, const char*> steps[] = {
@@ -218,7 +218,7 @@ TEST_F(PlayerInfoTest, AFreeVideoIsReadyTwoSecondsAfterAZeroMinuteCoolDown) {
 }
 
 TEST_F(PlayerInfoTest, ACoolDownIsStoredAsTheNegativeBinaryDateAndContinuesAfterARestart) {
-  PlayerInfo* p = PlayerInfo::Instance();
+  PlayerInfo* p = PlayerInfo::GetOrCreate();
   p->ShowAdsDiamondRewardVideo(ERewardVideo::FREE_EXPENSIVEGOLDBOX, 30);
   p->ShowAdsDiamondRewardVideo(ERewardVideo::FREE_GOLDBOX, 10);
   const std::string text = PlayerPrefs::GetString("ExpensiveGoldBoxCoolTime");
@@ -231,7 +231,7 @@ TEST_F(PlayerInfoTest, ACoolDownIsStoredAsTheNegativeBinaryDateAndContinuesAfter
 
   Restart();
   eng::LocalDateTime::SetNowForTests(kNow.AddMinutes(10));
-  p = PlayerInfo::Instance();
+  p = PlayerInfo::GetOrCreate();
   EXPECT_EQ(p->expensiveGoldBoxRewardVideoCoolTime, kNow.AddMinutes(30).AddSeconds(2));
   EXPECT_EQ(p->GetRewardVideoLeftCoolTime(ERewardVideo::FREE_EXPENSIVEGOLDBOX), "20:02");
   EXPECT_EQ(p->GetRewardVideoLeftCoolTime(ERewardVideo::FREE_GOLDBOX), "00:02");
@@ -242,7 +242,7 @@ TEST_F(PlayerInfoTest, StoredCoolDownsThatAreNoDateAreIgnored) {
   PlayerPrefs::SetString("DiamondCoolTime", "-1");
   PlayerPrefs::SetString("GoldBoxCoolTime", "soon");
   PlayerPrefs::SetString("ExpensiveGoldBoxCoolTime", "");
-  PlayerInfo* p = PlayerInfo::Instance();
+  PlayerInfo* p = PlayerInfo::GetOrCreate();
   EXPECT_EQ(p->diamondRewardVideoCoolTime, eng::LocalDateTime::MinValue());
   EXPECT_EQ(p->goldBoxRewardVideoCoolTime, eng::LocalDateTime::MinValue());
   EXPECT_EQ(p->expensiveGoldBoxRewardVideoCoolTime, eng::LocalDateTime::MinValue());
@@ -257,7 +257,7 @@ TEST_F(PlayerInfoTest, CostumeVideosCountPerCostumeUntilThePrice) {
       hat.price = 3;
     }
   Restart();
-  PlayerInfo* p = PlayerInfo::Instance();
+  PlayerInfo* p = PlayerInfo::GetOrCreate();
   EXPECT_FALSE(p->ShowCostumeAD(ECostumeHat::MAGICIAN));
   EXPECT_FALSE(p->ShowCostumeAD(ECostumeHat::MAGICIAN));
   EXPECT_TRUE(p->ShowCostumeAD(ECostumeHat::MAGICIAN));
@@ -270,7 +270,7 @@ TEST_F(PlayerInfoTest, CostumeVideosCountPerCostumeUntilThePrice) {
 }
 
 TEST_F(PlayerInfoTest, EveryEntryUsesItsOwnKey) {
-  PlayerInfo* p = PlayerInfo::Instance();
+  PlayerInfo* p = PlayerInfo::GetOrCreate();
   p->BuyCostume(ECostumeHead::ROLL);
   p->BuyCostume(ECostumeClothes::SUIT);
   p->BuyCostume(ECostumePants::PILOT);
@@ -307,13 +307,13 @@ TEST_F(PlayerInfoTest, EveryEntryUsesItsOwnKey) {
 }
 
 TEST_F(PlayerInfoTest, AnUnreadableRecordIsKeptAsideAndTheLastGoodCopyLoads) {
-  PlayerInfo::Instance()->AddCoin(777, true, 0, 0);
+  PlayerInfo::GetOrCreate()->AddCoin(777, true, 0, 0);
   Shutdown();
   ASSERT_TRUE(PlayerPrefs::Open(dir));
   PlayerPrefs::SetString("MyData", "this is not a save record");
   Restart();
 
-  PlayerInfo* p = PlayerInfo::Instance();
+  PlayerInfo* p = PlayerInfo::GetOrCreate();
   EXPECT_EQ(p->myData.coin, 777);
   EXPECT_EQ(p->SHOWCOIN(), 777);
   EXPECT_TRUE(Logged(ELogLevel::Error, "MyData could not be read"));
@@ -322,7 +322,7 @@ TEST_F(PlayerInfoTest, AnUnreadableRecordIsKeptAsideAndTheLastGoodCopyLoads) {
 
   Restart();
   log.clear();
-  EXPECT_EQ(PlayerInfo::Instance()->myData.coin, 777);
+  EXPECT_EQ(PlayerInfo::GetOrCreate()->myData.coin, 777);
   EXPECT_FALSE(Logged(ELogLevel::Error, "MyData")) << "the next start reads cleanly";
 }
 
@@ -333,7 +333,7 @@ TEST_F(PlayerInfoTest, WithoutAGoodCopyAnUnreadableRecordStartsFromTheFirstRun) 
     PlayerPrefs::SetString("MyData", text);
     PlayerPrefs::SetString("MyData.lastGood", text);
     Restart();
-    PlayerInfo* p = PlayerInfo::Instance();
+    PlayerInfo* p = PlayerInfo::GetOrCreate();
     EXPECT_EQ(p->myData, MyData{}) << text;
     EXPECT_TRUE(p->IsHaveCostume(ECostumeShield::DEFAULT)) << text;
     EXPECT_EQ(PlayerPrefs::GetString("MyData.unreadable"), text);
@@ -346,9 +346,9 @@ TEST_F(PlayerInfoTest, TheStateDumpShowsTheBalances) {
   RegisterSaveStateDump();
   eng::StateDump::StartInMemory();
   EXPECT_TRUE(eng::StateDump::Line()["balances"].is_null()) << "reading the dump creates no PlayerInfo";
-  EXPECT_EQ(PlayerInfo::Current(), nullptr);
+  EXPECT_EQ(PlayerInfo::Instance(), nullptr);
 
-  PlayerInfo* p = PlayerInfo::Instance();
+  PlayerInfo* p = PlayerInfo::GetOrCreate();
   p->AddCoin(1200, true, 0, 0.2f);
   p->AddDiamond(30, true, 0, 0.2f);
   Frames(6);

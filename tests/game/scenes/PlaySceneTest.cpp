@@ -19,6 +19,7 @@
 #include "game/buildings/Floor.h"
 #include "game/play/GameManager.h"
 #include "game/play/PlayerController.h"
+#include "game/play/RunState.h"
 #include "game/save/PlayerInfo.h"
 #include "game/scenes/GameOptions.h"
 #include "game/scenes/GameScenes.h"
@@ -97,14 +98,14 @@ TEST_F(PlayScene, AStageZeroRunSpawnsThreeThenFourBuildingsAWave) {
   waves.resize(8);
   EXPECT_EQ(waves, (std::vector<int>{1, 1, 1, 2, 2, 2, 2, 3}));
   EXPECT_GT(GameManager::Instance()->score, 0);
-  EXPECT_GT(PlayerInfo::Instance()->myData.coin, 0);
+  EXPECT_GT(PlayerInfo::GetOrCreate()->myData.coin, 0);
 }
 
 TEST_F(PlayScene, AStageThreeRunStartsAtWaveThirtyOneAndRecordsIt) {
   Start(3);
   UntilRunStarts();
   EXPECT_EQ(BuildingManager::Instance()->BUILDINGLEVEL(), 31);
-  EXPECT_GE(PlayerInfo::Instance()->myData.myBestWave, 31);
+  EXPECT_GE(PlayerInfo::GetOrCreate()->myData.myBestWave, 31);
   for (int i = 0; i < 600 && BuildingManager::Instance()->spawnBuildingList.empty(); ++i) Frames(1);
   ASSERT_FALSE(BuildingManager::Instance()->spawnBuildingList.empty());
   const Building* b = BuildingManager::Instance()->spawnBuildingList.front().get();
@@ -153,7 +154,7 @@ TEST_F(PlayScene, LosingEveryHeartEndsTheRunOnce) {
   }
   EXPECT_EQ(heartsLost, 3);
   EXPECT_EQ(gameOvers, 1);
-  EXPECT_EQ(UIGameManager::Instance()->characterHp, 0);
+  EXPECT_EQ(RunState::Current().characterHp, 0);
 }
 
 }  // namespace
