@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/app/App.h"
 #include "engine/app/DemoScene.h"
@@ -22,6 +24,8 @@
 #include "game/save/SaveStateDump.h"
 #include "game/scenes/GameOptions.h"
 #include "game/scenes/PlayScene.h"
+#include "game/ui/ScreenLibrary.h"
+#include "game/ui/play/PlayScreen.h"
 
 namespace GameScenes {
 namespace {
@@ -74,6 +78,11 @@ std::filesystem::path FindContentDir() {
   return SF_CONTENT_DIR;
 }
 
+// Every screen layout the game builds, with the nodes its code needs; read and checked at start-up.
+std::vector<std::pair<std::string_view, std::vector<LayoutNeed>>> KnownScreens() {
+  return {{PlayScreen::kLayout, PlayScreen::Needs()}};
+}
+
 }  // namespace
 
 void RegisterAll() {
@@ -93,6 +102,7 @@ void Startup() {
   try {
     GameTables tables = GameTables::Load(FindContentDir());
     auto& atlas = eng::SpriteAtlas::Main();
+    LayoutChecks screenChecks{nullptr, &tables.dictionary};
     if (atlas.Load()) {
       const auto problems = tables.ValidateSprites([&](std::string_view n) { return atlas.Has(n); });
       if (!problems.empty()) {
@@ -100,9 +110,12 @@ void Startup() {
                        (problems.size() > 1 ? " (and " + std::to_string(problems.size() - 1) + " more)" : ""));
         return;
       }
+      screenChecks.hasSprite = [&atlas](std::string_view n) { return atlas.Has(n); };
     } else {
       eng::Log::Warn("no sprite atlas found: content pictures are not checked");
     }
+    ScreenLibrary::SetFolder(FindContentDir());
+    for (const auto& [file, needs] : KnownScreens()) ScreenLibrary::Load(file, needs, screenChecks);
     ValidatedTables() = std::move(tables);
   } catch (const ContentError& e) {
     eng::App::Fail(e.what());
