@@ -50,12 +50,14 @@ class BootLoader : public eng::Behaviour {
   }
 };
 
+std::filesystem::path FindContentDir();
+
 void BuildBoot() {
   auto* data = eng::GameObject::Create("DataManager");
-  if (ValidatedTables())
-    data->AddComponent<DataManager>(std::move(*ValidatedTables()));
-  else
-    data->AddComponent<DataManager>();
+  // A boot without Startup (tests) reads the content here: the translator below is made from the
+  // catalogue's dictionary now, before the DataManager awakes.
+  if (!ValidatedTables()) ValidatedTables() = GameTables::Load(FindContentDir());
+  data->AddComponent<DataManager>(std::move(*ValidatedTables()));
   ValidatedTables().reset();
   eng::DontDestroyOnLoad(data);
   // The translator of the long-lived scene serves every later scene that has none of its own.

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/app/ScriptPlayer.h"
 #include "engine/app/StateDump.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -14,9 +15,11 @@
 #include "engine/platform/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Text.h"
 #include "game/buildings/Building.h"
 #include "game/buildings/BuildingManager.h"
 #include "game/buildings/Floor.h"
+#include "game/i18n/LanguageManager.h"
 #include "game/play/GameManager.h"
 #include "game/play/PlayerController.h"
 #include "game/save/PlayerInfo.h"
@@ -46,6 +49,7 @@ class PlayScene : public ::testing::Test {
     Frames(2);  // boot, then the play scene
   }
   void TearDown() override {
+    LanguageManager::ClearForcedLanguage();
     eng::StateDump::Stop();
     engine.reset();
     eng::SceneManager::ClearScenes();
@@ -130,6 +134,38 @@ TEST_F(PlayScene, TheSideButtonsMoveTheHeroBetweenLanes) {
   Frames(15);
   EXPECT_EQ(hero->positionIndex, 2);
   EXPECT_NEAR(hero->transform()->position().x, 2.8f, 1e-3f);
+}
+
+TEST_F(PlayScene, ScriptTapsLandWhereAScreenshotShowsTheButtons) {
+  Start(0);
+  UntilRunStarts();
+  // Read off a screenshot scaled to 1242 x 2208: the left button's centre is at (130, 2083), the
+  // right button's at (345, 2083).
+  eng::ScriptPlayer script;
+  std::string error;
+  ASSERT_TRUE(script.Parse(R"({"frame":0,"tap":[130,2083]})"
+                           "\n"
+                           R"({"frame":30,"tap":[345,2083]})",
+                           error))
+      << error;
+  PlayerController* hero = PlayerController::Instance();
+  std::vector<int> lanes;
+  for (long long f = 0; f < 60; ++f) {
+    script.Apply(f);
+    Frames(1);
+    if (f == 20 || f == 59) lanes.push_back(hero->positionIndex);
+  }
+  EXPECT_EQ(lanes, (std::vector<int>{0, 1}));
+}
+
+TEST_F(PlayScene, TheHudSpeaksTheChosenLanguage) {
+  LanguageManager::ForceLanguage("ko");
+  Start(0);
+  UntilRunStarts();
+  const eng::Text* wave = UIGameManager::Instance()->waveText.get();
+  ASSERT_NE(wave, nullptr);
+  EXPECT_EQ(wave->text(), "웨이브 1");
+  EXPECT_EQ(wave->font(), "NanumGothicBold");
 }
 
 TEST_F(PlayScene, LosingEveryHeartEndsTheRunOnce) {
