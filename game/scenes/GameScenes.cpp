@@ -25,6 +25,7 @@
 #include "game/scenes/GameOptions.h"
 #include "game/scenes/PlayScene.h"
 #include "game/ui/ScreenLibrary.h"
+#include "game/ui/lobby/FrontUI.h"
 #include "game/ui/play/PlayScreen.h"
 
 namespace GameScenes {
@@ -62,6 +63,7 @@ void BuildBoot() {
   eng::DontDestroyOnLoad(data);
   // The translator of the long-lived scene serves every later scene that has none of its own.
   data->AddComponent<LanguageManager>(data->GetComponent<DataManager>()->dictionary);
+  FrontUI::Instance();  // the covers live from the first scene on
   eng::GameObject::Create("BootLoader")->AddComponent<BootLoader>();
 }
 
@@ -82,7 +84,7 @@ std::filesystem::path FindContentDir() {
 
 // Every screen layout the game builds, with the nodes its code needs; read and checked at start-up.
 std::vector<std::pair<std::string_view, std::vector<LayoutNeed>>> KnownScreens() {
-  return {{PlayScreen::kLayout, PlayScreen::Needs()}};
+  return {{PlayScreen::kLayout, PlayScreen::Needs()}, {FrontUI::kLayout, FrontUI::Needs()}};
 }
 
 }  // namespace

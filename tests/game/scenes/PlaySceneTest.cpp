@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "game/buildings/Building.h"
 #include "game/buildings/BuildingManager.h"
+#include "game/buildings/BuildingServices.h"
 #include "game/buildings/Floor.h"
 #include "game/i18n/LanguageManager.h"
 #include "game/play/GameManager.h"
@@ -25,6 +26,7 @@
 #include "game/save/PlayerInfo.h"
 #include "game/scenes/GameOptions.h"
 #include "game/scenes/GameScenes.h"
+#include "game/ui/lobby/FrontUI.h"
 #include "game/ui/play/UIGameManager.h"
 
 namespace {
@@ -166,6 +168,17 @@ TEST_F(PlayScene, TheHudSpeaksTheChosenLanguage) {
   ASSERT_NE(wave, nullptr);
   EXPECT_EQ(wave->text(), "웨이브 1");
   EXPECT_EQ(wave->font(), "NanumGothicBold");
+}
+
+TEST_F(PlayScene, TheStageChangeRaisesAndLiftsTheCoversInFront) {
+  Start(0);
+  UntilRunStarts();
+  ASSERT_NE(FrontUI::Current(), nullptr) << "built with the first scene";
+  BuildingServices::LoadingOn();
+  EXPECT_TRUE(FrontUI::Current()->IsLoadingShown());
+  BuildingServices::LoadingOff();
+  Frames(30);
+  EXPECT_FALSE(FrontUI::Current()->IsLoadingShown());
 }
 
 TEST_F(PlayScene, LosingEveryHeartEndsTheRunOnce) {
