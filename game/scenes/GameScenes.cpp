@@ -24,6 +24,9 @@
 #include "game/save/SaveStateDump.h"
 #include "game/scenes/GameOptions.h"
 #include "game/scenes/PlayScene.h"
+#include "game/services/ADManager.h"
+#include "game/services/LocalAdProvider.h"
+#include "game/services/LocalAdScreen.h"
 #include "game/ui/ScreenLibrary.h"
 #include "game/ui/lobby/FrontUI.h"
 #include "game/ui/play/PlayScreen.h"
@@ -64,6 +67,9 @@ void BuildBoot() {
   // The translator of the long-lived scene serves every later scene that has none of its own.
   data->AddComponent<LanguageManager>(data->GetComponent<DataManager>()->dictionary);
   FrontUI::Instance();  // the covers live from the first scene on
+  // The local advertising provider; --ads none makes "no video ready" reproducible.
+  if (auto* local = dynamic_cast<LocalAdProvider*>(&ADManager::Instance()->provider()))
+    local->videoReady = GameOptions::Current().ads == "ready";
   eng::GameObject::Create("BootLoader")->AddComponent<BootLoader>();
 }
 
@@ -84,7 +90,9 @@ std::filesystem::path FindContentDir() {
 
 // Every screen layout the game builds, with the nodes its code needs; read and checked at start-up.
 std::vector<std::pair<std::string_view, std::vector<LayoutNeed>>> KnownScreens() {
-  return {{PlayScreen::kLayout, PlayScreen::Needs()}, {FrontUI::kLayout, FrontUI::Needs()}};
+  return {{PlayScreen::kLayout, PlayScreen::Needs()},
+          {FrontUI::kLayout, FrontUI::Needs()},
+          {LocalAdScreen::kLayout, LocalAdScreen::Needs()}};
 }
 
 }  // namespace
