@@ -26,6 +26,7 @@
 #include "game/save/PlayerInfo.h"
 #include "game/scenes/GameOptions.h"
 #include "game/scenes/GameScenes.h"
+#include "game/services/ADManager.h"
 #include "game/ui/lobby/FrontUI.h"
 #include "game/ui/play/UIGameManager.h"
 
@@ -37,7 +38,7 @@ class PlayScene : public ::testing::Test {
  protected:
   static constexpr double kDt = 1.0 / 60.0;
 
-  void Start(int stage) {
+  void Start(int stage, const char* ads = "ready") {
     eng::PlayerPrefs::OpenTemporary();
     engine.emplace();
     eng::Random::InitState(11);
@@ -45,6 +46,7 @@ class PlayScene : public ::testing::Test {
     GameOptions::Current() = GameOptions{};
     GameOptions::Current().stage = stage;
     GameOptions::Current().stageGiven = true;
+    GameOptions::Current().ads = ads;
     eng::StateDump::StartInMemory();
     GameScenes::RegisterAll();
     eng::SceneManager::LoadSceneImmediate(GameScenes::kBoot);
@@ -179,6 +181,15 @@ TEST_F(PlayScene, TheStageChangeRaisesAndLiftsTheCoversInFront) {
   BuildingServices::LoadingOff();
   Frames(30);
   EXPECT_FALSE(FrontUI::Current()->IsLoadingShown());
+}
+
+TEST_F(PlayScene, AdsNoneMeansNoVideoIsEverReady) {
+  for (const char* ads : {"ready", "none"}) {
+    SCOPED_TRACE(ads);
+    Start(0, ads);
+    EXPECT_EQ(ADManager::Instance()->provider().IsRewardedVideoReady(), std::string(ads) == "ready");
+    TearDown();
+  }
 }
 
 TEST_F(PlayScene, LosingEveryHeartEndsTheRunOnce) {
