@@ -6,15 +6,18 @@
 #include <sstream>
 
 #include "engine/platform/Input.h"
+#include "engine/ui/CanvasScaler.h"
 
 namespace eng {
 namespace {
 
 using nlohmann::json;
 
+// A script point (canvas units, origin top-left, y down: as read off a screenshot scaled to
+// 1242 x 2208) as the input path takes it (y up from the bottom-left).
 bool ReadPoint(const json& j, Vec2& out) {
   if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
-  out = {j[0].get<float>(), j[1].get<float>()};
+  out = {j[0].get<float>(), CanvasScaler::kReferenceHeight - j[1].get<float>()};
   return true;
 }
 

@@ -11,7 +11,9 @@
 //                                            up at p1 on frame F+N; "frames" defaults to 10
 //   {"frame":300,"key":"Left"}               key down (SDL key name)
 //   {"frame":301,"keyup":"Left"}             key up
-// Positions are canvas units (1242 x 2208, y up from the bottom-left). Tap and drag use pointer 0
+// Positions are canvas units (1242 x 2208) with the origin at the TOP-left and y down, as one reads
+// them off a screenshot scaled to 1242 x 2208; they reach the input path (y up, see Input.h)
+// flipped. Tap and drag use pointer 0
 // unless "pointer":N. Blank lines are skipped. `frame` is Time::FrameCount() of the frame the line
 // applies to (the first frame is 0).
 #include <filesystem>

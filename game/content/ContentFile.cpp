@@ -38,14 +38,18 @@ ContentFile ContentFile::Open(const std::filesystem::path& folder, std::string_v
   if (!in) throw ContentError(path + ": cannot be read");
   std::stringstream text;
   text << in.rdbuf();
+  return Parse(path, text.str());
+}
+
+ContentFile ContentFile::Parse(std::string path, std::string_view text) {
   json root;
   try {
-    root = json::parse(text.str());
+    root = json::parse(text);
   } catch (const json::parse_error& e) {
     throw ContentError(path + ": " + ParseProblem(e));
   }
   if (!root.is_object()) throw ContentError(path + ": the top level must be a JSON object");
-  return ContentFile(path, std::move(root));
+  return ContentFile(std::move(path), std::move(root));
 }
 
 const json& ContentFile::Array(std::string_view key) const {
@@ -84,6 +88,12 @@ const json& ContentRow::Field(std::string_view key) const {
 const json& ContentRow::Array(std::string_view key) const {
   const json& v = Field(key);
   if (!v.is_array()) Fail(std::string(key) + ": must be an array");
+  return v;
+}
+
+const json& ContentRow::Object(std::string_view key) const {
+  const json& v = Field(key);
+  if (!v.is_object()) Fail(std::string(key) + ": must be a JSON object");
   return v;
 }
 

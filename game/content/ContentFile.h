@@ -18,6 +18,8 @@ class ContentFile {
   // Reads and parses `folder/fileName`. Throws ContentError when it is missing or not valid JSON,
   // or when its top level is not an object.
   static ContentFile Open(const std::filesystem::path& folder, std::string_view fileName);
+  // Parses `text` as the file named `path` (errors name that path). Same checks as Open.
+  static ContentFile Parse(std::string path, std::string_view text);
 
   const std::string& Path() const { return path_; }
   const nlohmann::json& Root() const { return root_; }
@@ -45,6 +47,8 @@ class ContentRow {
   void SetKeyName(std::string_view key) { entry_ += " (" + std::string(key) + ")"; }
 
   void CheckKeys(const std::vector<std::string_view>& allowed) const;
+  // Whether the row has the field `key` (for optional fields).
+  bool Has(std::string_view key) const { return value_.contains(key); }
 
   std::string String(std::string_view key) const;
   // A picture name: a string, or null / "" for no picture.
@@ -55,6 +59,8 @@ class ContentRow {
   std::vector<float> FloatArray(std::string_view key) const;
   // The raw array `key`, for rows nested in a row.
   const nlohmann::json& Array(std::string_view key) const;
+  // The raw object `key`, for a group of fields nested in a row.
+  const nlohmann::json& Object(std::string_view key) const;
 
   // A member of E by its exact name. END (the member count) names no real member and is refused.
   template <NamedEnum E>

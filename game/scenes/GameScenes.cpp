@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/app/App.h"
 #include "engine/app/DemoScene.h"
@@ -22,6 +24,12 @@
 #include "game/save/SaveStateDump.h"
 #include "game/scenes/GameOptions.h"
 #include "game/scenes/PlayScene.h"
+#include "game/services/ADManager.h"
+#include "game/services/LocalAdProvider.h"
+#include "game/services/LocalAdScreen.h"
+#include "game/ui/ScreenLibrary.h"
+#include "game/ui/lobby/FrontUI.h"
+#include "game/ui/play/PlayScreen.h"
 
 namespace GameScenes {
 namespace {
@@ -46,16 +54,22 @@ class BootLoader : public eng::Behaviour {
   }
 };
 
+std::filesystem::path FindContentDir();
+
 void BuildBoot() {
   auto* data = eng::GameObject::Create("DataManager");
-  if (ValidatedTables())
-    data->AddComponent<DataManager>(std::move(*ValidatedTables()));
-  else
-    data->AddComponent<DataManager>();
+  // A boot without Startup (tests) reads the content here: the translator below is made from the
+  // catalogue's dictionary now, before the DataManager awakes.
+  if (!ValidatedTables()) ValidatedTables() = GameTables::Load(FindContentDir());
+  data->AddComponent<DataManager>(std::move(*ValidatedTables()));
   ValidatedTables().reset();
   eng::DontDestroyOnLoad(data);
   // The translator of the long-lived scene serves every later scene that has none of its own.
   data->AddComponent<LanguageManager>(data->GetComponent<DataManager>()->dictionary);
+  FrontUI::GetOrCreate();  // the covers live from the first scene on
+  // The local advertising provider; --ads none makes "no video ready" reproducible.
+  if (auto* local = dynamic_cast<LocalAdProvider*>(&ADManager::GetOrCreate()->provider()))
+    local->videoReady = GameOptions::Current().ads == "ready";
   eng::GameObject::Create("BootLoader")->AddComponent<BootLoader>();
 }
 
@@ -72,6 +86,13 @@ std::filesystem::path FindAssetDir() {
 std::filesystem::path FindContentDir() {
   if (const char* env = std::getenv("SF_CONTENT_DIR"); env && *env) return env;
   return SF_CONTENT_DIR;
+}
+
+// Every screen layout the game builds, with the nodes its code needs; read and checked at start-up.
+std::vector<std::pair<std::string_view, std::vector<LayoutNeed>>> KnownScreens() {
+  return {{PlayScreen::kLayout, PlayScreen::Needs()},
+          {FrontUI::kLayout, FrontUI::Needs()},
+          {LocalAdScreen::kLayout, LocalAdScreen::Needs()}};
 }
 
 }  // namespace
@@ -94,6 +115,7 @@ void Startup() {
     GameTables tables = GameTables::Load(FindContentDir());
     BuildingTemplates::Register(FindContentDir());  // the buildings and the stage themes
     auto& atlas = eng::SpriteAtlas::Main();
+    LayoutChecks screenChecks{nullptr, &tables.dictionary};
     if (atlas.Load()) {
       const auto problems = tables.ValidateSprites([&](std::string_view n) { return atlas.Has(n); });
       if (!problems.empty()) {
@@ -101,9 +123,12 @@ void Startup() {
                        (problems.size() > 1 ? " (and " + std::to_string(problems.size() - 1) + " more)" : ""));
         return;
       }
+      screenChecks.hasSprite = [&atlas](std::string_view n) { return atlas.Has(n); };
     } else {
       eng::Log::Warn("no sprite atlas found: content pictures are not checked");
     }
+    ScreenLibrary::SetFolder(FindContentDir());
+    for (const auto& [file, needs] : KnownScreens()) ScreenLibrary::Load(file, needs, screenChecks);
     ValidatedTables() = std::move(tables);
   } catch (const ContentError& e) {
     eng::App::Fail(e.what());

@@ -1,12 +1,14 @@
 #include "game/scenes/PlayScene.h"
 
 #include "engine/core/GameObject.h"
+#include "game/buildings/BuildingServices.h"
 #include "game/buildings/BuildingTemplates.h"
 #include "game/play/PlayTemplates.h"
 #include "game/play/PlayerController.h"
 #include "game/scenes/AutoPlayer.h"
 #include "game/scenes/GameOptions.h"
 #include "game/scenes/PlayStateDump.h"
+#include "game/ui/lobby/FrontUI.h"
 #include "game/ui/play/PlayScreen.h"
 #include "game/ui/play/UIGameManager.h"
 
@@ -21,6 +23,9 @@ void Build() {
   BuildBuildingManager();
   eng::GameObject* screen = BuildPlayScreen();
   screen->GetComponent<UIGameManager>()->invincible = GameOptions::Current().invincible;
+  // The spawner's stage change raises the covers in front of the scene.
+  BuildingServices::loadingOn = [] { FrontUI::GetOrCreate()->LoadingOn(); };
+  BuildingServices::loadingOff = [] { FrontUI::GetOrCreate()->LoadingOff(); };
   PlayStateDump::Register();
   if (GameOptions::Current().autoplay) eng::GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
 }

@@ -12,6 +12,7 @@
 #include "game/audio/BGMManager.h"
 #include "game/audio/SoundOptions.h"
 #include "game/buildings/BuildingManager.h"
+#include "game/i18n/Translate.h"
 #include "game/play/CameraFollow.h"
 #include "game/play/Character.h"
 #include "game/play/GameManager.h"
@@ -25,15 +26,14 @@ constexpr float kBannerTime = 2.2f;    // seconds a banner label stays up
 constexpr std::string_view kHighScoreKey = "HighScore";
 constexpr std::size_t kBaseHearts = 3;  // hearts of a run; a pet's bonus heart lights a fourth slot
 
-const char* StageName(int stage) {
-  static constexpr const char* names[] = {"GREEN FOREST",  "AQUA MARIN",    "BLUE SKY",
-                                          "YELLOW DESERT", "BROWN FACTORY", "HELL"};
-  return stage >= 0 && stage < 6 ? names[stage] : "";
+// The stage banner's name of stage L / 10 ("GREEN FOREST" ... "HELL"), empty past the last stage.
+std::string StageName(int stage) {
+  return stage >= 0 && stage < 6 ? Translate("play_stage" + std::to_string(stage)) : "";
 }
 
 void Show(const eng::Ref<eng::Text>& t, const std::string& text) {
   if (!t) return;
-  t->SetText(text);
+  SetTranslatedText(t.get(), text);
   t->gameObject()->SetActive(true);
 }
 }  // namespace
@@ -147,14 +147,14 @@ void UIGameManager::SetHeart() {
 
 void UIGameManager::StageMessage() {
   const int level = BuildingManager::Instance() ? BuildingManager::Instance()->BUILDINGLEVEL() : 1;
-  Show(waveBannerText, "WAVE " + std::to_string(level - level % 10 + 1));
+  Show(waveBannerText, TranslateFormat("play_wave", std::to_string(level - level % 10 + 1)));
   Show(stageNameText, StageName(level / 10));
   StartSequence("HideStageName", HideLater(stageNameText, kBannerTime));
   StartSequence("HideWaveBanner", HideLater(waveBannerText, kBannerTime));
 }
 
 void UIGameManager::BossMessage() {
-  Show(bossText, "BOSS!");
+  Show(bossText, Translate("play_boss"));
   StartSequence("HideBoss", HideLater(bossText, kBannerTime));
 }
 
@@ -178,7 +178,7 @@ void UIGameManager::GameClear() {
   info->myData.gameClear = true;
   info->SaveData();
   TouchBlockOn();
-  Show(endText, "GAME CLEAR");
+  Show(endText, Translate("play_gameClear"));
   if (auto* hero = PlayerController::Instance(); hero && hero->character) hero->character->CharacterDance();
   eng::StateDump::Event("gameClear", {{"score", GameManager::Instance() ? GameManager::Instance()->SCORE() : 0}});
   if (onGameClear) onGameClear();
@@ -195,7 +195,7 @@ void UIGameManager::GameOverUI() {
     eng::PlayerPrefs::Save();
   }
   TouchBlockOn();
-  Show(endText, "GAME OVER\n" + BigInteger(gm->SCORE()).ToStringN0());
+  Show(endText, Translate("ui_gameOver") + "\n" + BigInteger(gm->SCORE()).ToStringN0());
   eng::StateDump::Event("gameOver", {{"score", gm->SCORE()}});
   if (onGameOver) onGameOver();
 }
@@ -231,12 +231,12 @@ void UIGameManager::SetCombo(int combo) {
   shownCombo = combo;
   if (!comboText) return;
   comboText->gameObject()->SetActive(combo > 1);
-  if (combo > 1) comboText->SetText(std::to_string(combo) + " COMBO");
+  if (combo > 1) SetTranslatedText(comboText.get(), TranslateFormat("play_combo", std::to_string(combo)));
 }
 
 void UIGameManager::SetWaveNum(int wave) {
   shownWave = wave;
-  if (waveText) waveText->SetText("WAVE " + std::to_string(wave));
+  SetTranslatedText(waveText.get(), TranslateFormat("play_wave", std::to_string(wave)));
 }
 
 void UIGameManager::SetGameProgress(float ratio) { shownProgress = ratio; }

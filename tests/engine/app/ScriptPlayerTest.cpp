@@ -46,6 +46,7 @@ Played Play(const std::string& script, int frames) {
 
 }  // namespace
 
+// Script points are read off a screenshot (origin top-left, y down); the input path counts y up.
 TEST(ScriptPlayer, TapIsDownAtItsFrameAndUpTheNext) {
   const Played run = Play(R"({"frame":3,"tap":[621,1800]})"
                           "\n"
@@ -56,13 +57,13 @@ TEST(ScriptPlayer, TapIsDownAtItsFrameAndUpTheNext) {
   ASSERT_EQ(down.size(), 2u);
   EXPECT_EQ(down[0].id, 0);
   EXPECT_EQ(down[0].phase, EPointerPhase::Down);
-  EXPECT_EQ(down[0].position, (eng::Vec2{621, 1800}));
+  EXPECT_EQ(down[0].position, (eng::Vec2{621, 2208 - 1800}));
   EXPECT_EQ(down[0].frame, 3);
   EXPECT_EQ(down[1].id, 2);
   const auto& up = run.pointers.at(4);
   ASSERT_EQ(up.size(), 2u);
   EXPECT_EQ(up[0].phase, EPointerPhase::Up);
-  EXPECT_EQ(up[0].position, (eng::Vec2{621, 1800}));
+  EXPECT_EQ(up[0].position, (eng::Vec2{621, 2208 - 1800}));
   EXPECT_EQ(up[1].phase, EPointerPhase::Up);
   EXPECT_EQ(up[1].id, 2);
 }
@@ -71,7 +72,7 @@ TEST(ScriptPlayer, DragMovesEvenlyOverItsFramesAndLiftsOnTheEndPoint) {
   const Played run = Play(R"({"frame":2,"drag":[[100,1000],[500,200]],"frames":4,"pointer":1})", 10);
   ASSERT_EQ(run.pointers.at(2).size(), 1u);
   EXPECT_EQ(run.pointers.at(2)[0].phase, EPointerPhase::Down);
-  EXPECT_EQ(run.pointers.at(2)[0].position, (eng::Vec2{100, 1000}));
+  EXPECT_EQ(run.pointers.at(2)[0].position, (eng::Vec2{100, 2208 - 1000}));
   for (int k = 1; k <= 4; ++k) {
     SCOPED_TRACE(k);
     const auto& events = run.pointers.at(2 + k);
@@ -79,12 +80,12 @@ TEST(ScriptPlayer, DragMovesEvenlyOverItsFramesAndLiftsOnTheEndPoint) {
     EXPECT_EQ(events[0].id, 1);
     EXPECT_EQ(events[0].phase, EPointerPhase::Move);
     EXPECT_NEAR(events[0].position.x, 100.f + 100.f * k, 1e-3f);
-    EXPECT_NEAR(events[0].position.y, 1000.f - 200.f * k, 1e-3f);
+    EXPECT_NEAR(events[0].position.y, 2208.f - 1000.f + 200.f * k, 1e-3f);  // up the screenshot
     EXPECT_NEAR(events[0].delta.x, 100.f, 1e-3f);
   }
   ASSERT_EQ(run.pointers.at(6).size(), 2u);
   EXPECT_EQ(run.pointers.at(6)[1].phase, EPointerPhase::Up);
-  EXPECT_EQ(run.pointers.at(6)[1].position, (eng::Vec2{500, 200}));
+  EXPECT_EQ(run.pointers.at(6)[1].position, (eng::Vec2{500, 2208 - 200}));
   EXPECT_EQ(run.pointers.size(), 5u);  // frames 2..6 and nothing after
 }
 

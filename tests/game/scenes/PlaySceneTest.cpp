@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/app/ScriptPlayer.h"
 #include "engine/app/StateDump.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -14,15 +15,20 @@
 #include "engine/platform/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Text.h"
 #include "game/buildings/Building.h"
 #include "game/buildings/BuildingManager.h"
+#include "game/buildings/BuildingServices.h"
 #include "game/buildings/Floor.h"
+#include "game/i18n/LanguageManager.h"
 #include "game/play/GameManager.h"
 #include "game/play/PlayerController.h"
 #include "game/play/RunState.h"
 #include "game/save/PlayerInfo.h"
 #include "game/scenes/GameOptions.h"
 #include "game/scenes/GameScenes.h"
+#include "game/services/ADManager.h"
+#include "game/ui/lobby/FrontUI.h"
 #include "game/ui/play/UIGameManager.h"
 
 namespace {
@@ -33,7 +39,7 @@ class PlayScene : public ::testing::Test {
  protected:
   static constexpr double kDt = 1.0 / 60.0;
 
-  void Start(int stage) {
+  void Start(int stage, const char* ads = "ready") {
     eng::PlayerPrefs::OpenTemporary();
     engine.emplace();
     eng::Random::InitState(11);
@@ -41,12 +47,14 @@ class PlayScene : public ::testing::Test {
     GameOptions::Current() = GameOptions{};
     GameOptions::Current().stage = stage;
     GameOptions::Current().stageGiven = true;
+    GameOptions::Current().ads = ads;
     eng::StateDump::StartInMemory();
     GameScenes::RegisterAll();
     eng::SceneManager::LoadSceneImmediate(GameScenes::kBoot);
     Frames(2);  // boot, then the play scene
   }
   void TearDown() override {
+    LanguageManager::ClearForcedLanguage();
     eng::StateDump::Stop();
     engine.reset();
     eng::SceneManager::ClearScenes();
@@ -135,6 +143,58 @@ TEST_F(PlayScene, TheSideButtonsMoveTheHeroBetweenLanes) {
   Frames(15);
   EXPECT_EQ(hero->positionIndex, 2);
   EXPECT_NEAR(hero->transform()->position().x, 2.8f, 1e-3f);
+}
+
+TEST_F(PlayScene, ScriptTapsLandWhereAScreenshotShowsTheButtons) {
+  Start(0);
+  UntilRunStarts();
+  // Read off a screenshot scaled to 1242 x 2208: the left button's centre is at (130, 2083), the
+  // right button's at (345, 2083).
+  eng::ScriptPlayer script;
+  std::string error;
+  ASSERT_TRUE(script.Parse(R"({"frame":0,"tap":[130,2083]})"
+                           "\n"
+                           R"({"frame":30,"tap":[345,2083]})",
+                           error))
+      << error;
+  PlayerController* hero = PlayerController::Instance();
+  std::vector<int> lanes;
+  for (long long f = 0; f < 60; ++f) {
+    script.Apply(f);
+    Frames(1);
+    if (f == 20 || f == 59) lanes.push_back(hero->positionIndex);
+  }
+  EXPECT_EQ(lanes, (std::vector<int>{0, 1}));
+}
+
+TEST_F(PlayScene, TheHudSpeaksTheChosenLanguage) {
+  LanguageManager::ForceLanguage("ko");
+  Start(0);
+  UntilRunStarts();
+  const eng::Text* wave = UIGameManager::Instance()->waveText.get();
+  ASSERT_NE(wave, nullptr);
+  EXPECT_EQ(wave->text(), "웨이브 1");
+  EXPECT_EQ(wave->font(), "NanumGothicBold");
+}
+
+TEST_F(PlayScene, TheStageChangeRaisesAndLiftsTheCoversInFront) {
+  Start(0);
+  UntilRunStarts();
+  ASSERT_NE(FrontUI::Instance(), nullptr) << "built with the first scene";
+  BuildingServices::LoadingOn();
+  EXPECT_TRUE(FrontUI::Instance()->IsLoadingShown());
+  BuildingServices::LoadingOff();
+  Frames(30);
+  EXPECT_FALSE(FrontUI::Instance()->IsLoadingShown());
+}
+
+TEST_F(PlayScene, AdsNoneMeansNoVideoIsEverReady) {
+  for (const char* ads : {"ready", "none"}) {
+    SCOPED_TRACE(ads);
+    Start(0, ads);
+    EXPECT_EQ(ADManager::GetOrCreate()->provider().IsRewardedVideoReady(), std::string(ads) == "ready");
+    TearDown();
+  }
 }
 
 TEST_F(PlayScene, LosingEveryHeartEndsTheRunOnce) {

@@ -13,7 +13,7 @@ class Startup : public ProgramTest {
   fs::path ContentWith(const std::string& file, const std::string& text) {
     const fs::path folder = dir / "content";
     fs::create_directories(folder);
-    for (const auto& e : fs::directory_iterator(SF_CONTENT_DIR)) fs::copy_file(e.path(), folder / e.path().filename());
+    fs::copy(SF_CONTENT_DIR, folder, fs::copy_options::recursive);
     std::ofstream(folder / file, std::ios::trunc) << text;
     return folder;
   }
@@ -26,6 +26,9 @@ TEST_F(Startup, BrokenContentEndsWithOneLineNamingTheFile) {
   std::ifstream themesIn(fs::path(SF_CONTENT_DIR) / "themes.json");
   auto themes = nlohmann::json::parse(themesIn);
   themes["breakEffects"][0]["sounds"] = "loud";
+  std::ifstream playIn(fs::path(SF_CONTENT_DIR) / "ui" / "play.json");
+  std::string play((std::istreambuf_iterator<char>(playIn)), std::istreambuf_iterator<char>());
+  play.replace(play.find("\"ui/btn/jump\""), 13, "\"ui/btn/jupm\"");
   struct Case {
     std::string file, text, mentions;
   };
@@ -33,6 +36,7 @@ TEST_F(Startup, BrokenContentEndsWithOneLineNamingTheFile) {
       {"pets.json", "{\"pets\": [", "pets.json"},
       {"weapons.json", weapons.dump(), "STORMFANG"},
       {"themes.json", themes.dump(), "themes.json: breakEffects[0] (FloorBreakEffect): sounds"},
+      {"ui/play.json", play, "ui/play.json: node \"PlayCanvas/jump\": image: sprite: no picture \"ui/btn/jupm\""},
   };
   for (const Case& c : cases) {
     const fs::path folder = ContentWith(c.file, c.text);
