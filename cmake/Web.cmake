@@ -62,7 +62,9 @@ function(sf_web_program target)
     "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/pre.js" ${package})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${PROJECT_SOURCE_DIR}/web/pre.js")
   # The page of our own beside the program (emscripten's HTML output is not used).
-  add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different "${PROJECT_SOURCE_DIR}/web/index.html" "$<TARGET_FILE_DIR:${target}>/index.html"
-    VERBATIM)
+  add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/index.html"
+    COMMAND ${CMAKE_COMMAND} -E copy "${PROJECT_SOURCE_DIR}/web/index.html" "${CMAKE_BINARY_DIR}/index.html"
+    DEPENDS "${PROJECT_SOURCE_DIR}/web/index.html" VERBATIM)
+  add_custom_target(${target}_page DEPENDS "${CMAKE_BINARY_DIR}/index.html")
+  add_dependencies(${target} ${target}_page)
 endfunction()

@@ -17,6 +17,9 @@ Module["preRun"].push(function () {
     });
     var writing = false;
     var again = false;
+    Module["storageWriting"] = function () {
+      return writing;
+    };
     Module["syncStorage"] = function () {
       if (writing) {
         again = true;

@@ -54,6 +54,8 @@ mkdir -p "$deps/apt/lists/partial" "$deps/apt/parts" "$deps/apt/cache" "$deps/sr
 apt_private=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$deps/apt/parts"
   -o "Dir::State::Lists=$deps/apt/lists" -o "Dir::Cache=$deps/apt/cache" -o "Dir::Cache::pkgcache="
   -o "Dir::Cache::srcpkgcache=")
+# As root apt would hand the download to its _apt user, who cannot write our folder.
+[ "$(id -u)" -eq 0 ] && apt_private+=(-o "APT::Sandbox::User=root")
 sources=(libsdl2 box2d freetype libsdl2-ttf libsdl2-image libsdl2-mixer sqlite3 nettle)
 if [ ! -f "$deps/stamps/sources" ]; then
   # The machine's first Debian archive (its URI and key), as a source entry of its release.
