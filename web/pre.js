@@ -35,6 +35,14 @@ Module["preRun"].push(function () {
         }
       });
     };
+    // Sound may start only from a user gesture, and a touch counts as one when it ends (not when it
+    // begins, where SDL listens): resume SDL's AudioContext on the first that does.
+    ["touchend", "pointerup", "mousedown", "keydown"].forEach(function (type) {
+      document.addEventListener(type, function () {
+        var audio = Module["SDL2"] && Module["SDL2"].audioContext;
+        if (audio && audio.state === "suspended") audio.resume();
+      }, true);
+    });
   } else if (ENVIRONMENT_IS_NODE) {
     // SDL asks the browser's navigator for the user's languages; node 20 has none (the game then
     // falls back to English, as on a desktop without a locale).

@@ -14,6 +14,7 @@
 #include "engine/app/Screenshot.h"
 #include "engine/app/ScriptPlayer.h"
 #include "engine/app/StateDump.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -279,6 +280,8 @@ std::optional<int> RunLoop::Start(const std::function<void()>& startup) {
       return 1;
     }
 #ifdef __EMSCRIPTEN__
+    // SDL's browser output; the page resumes its AudioContext on the first touch or key.
+    Audio::Init(false);
     Browser::TrapBackNavigation();
     Browser::OnPageHide([] { PlayerPrefs::Save(); });
 #endif

@@ -183,6 +183,11 @@ try {
   await until("the run past its opening", () => dumpWhere((d) => d.frame >= 300 && d.run), 60);
   await screenshot("web-reload.png");
 
+  const audioState = async () =>
+    (await page("Runtime.evaluate", { expression: "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'", returnByValue: true })).result.value;
+  const audioBefore = await audioState();
+  check(load.lines.some((l) => /audio: emscripten output/.test(l)), `the sound plays through SDL's browser output (before any touch: ${audioBefore})`);
+
   // 3. Multi-touch: finger 1 holds the shield button, then finger 2 presses pause. Only as a
   // pointer of its own does the second finger press a button (one shared pointer would only move).
   await touch("touchStart", [[1, kShield]]);
@@ -192,6 +197,9 @@ try {
   const paused = await until("the second finger's press", () => dumpWhere((d) => d.frame > from + 10 && d.run));
   await touch("touchEnd", []);
   check(paused.run.paused === true, `a second finger presses pause while the first holds the shield (paused: ${paused.run.paused})`);
+  let audioAfter = await audioState();
+  for (let i = 0; i < 40 && audioAfter !== "running"; ++i, audioAfter = await audioState()) await sleep(50);
+  check(audioAfter === "running", `the sound runs once the first touch has ended (${audioAfter})`);
   check(!load.dump.some(hasErrorLine) && load.errors.length === 0, "the reloaded run shows no error line" + (load.errors.length ? ": " + load.errors.join(" | ") : ""));
   exitCode = failures.length ? 1 : 0;
 } catch (e) {
@@ -204,7 +212,9 @@ try {
   browser.kill();
   await closed;
   server.close();
-  fs.rmSync(profile, { recursive: true, force: true });
+  try {
+    fs.rmSync(profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
+  } catch {} // a helper process may still be writing its last file: the folder is only temporary
 }
 function lastDumpOf(l) {
   return l.dump[l.dump.length - 1];
