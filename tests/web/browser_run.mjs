@@ -3,7 +3,9 @@
 //   1. a fresh browser: the game starts a first run (no coins), plays a scripted run with the bot
 //      and its dump, printed to the console, shows no error line;
 //   2. the tab is reloaded mid-run, without quitting: the save is kept (coins from the first load);
-//   3. two fingers at once on the buttons act as two pointers (touches keep their ids).
+//   3. two fingers at once on the buttons act as two pointers (touches keep their ids), and sound
+//      starts once the first touch ends;
+//   4. the back gesture stays in the game.
 // Prints the time to the first drawn frame and, with --screenshots DIR, writes web-start.png,
 // web-run.png and web-reload.png (540 x 960). Exit 0 when every check holds.
 //
@@ -200,6 +202,13 @@ try {
   let audioAfter = await audioState();
   for (let i = 0; i < 40 && audioAfter !== "running"; ++i, audioAfter = await audioState()) await sleep(50);
   check(audioAfter === "running", `the sound runs once the first touch has ended (${audioAfter})`);
+  // 4. The back gesture (history back) stays in the game: the page is not left, frames go on.
+  const beforeBack = lastDump().frame;
+  await page("Runtime.evaluate", { expression: "history.back()" });
+  await sleep(500);
+  const where = (await page("Runtime.evaluate", { expression: "location.href", returnByValue: true })).result.value;
+  await until("frames after the back gesture", () => lastDump().frame > beforeBack + 10, 10);
+  check(where.includes("--seed%3D8") && load.dump[0].frame === 0, "the back gesture keeps the page and the run going");
   check(!load.dump.some(hasErrorLine) && load.errors.length === 0, "the reloaded run shows no error line" + (load.errors.length ? ": " + load.errors.join(" | ") : ""));
   exitCode = failures.length ? 1 : 0;
 } catch (e) {
