@@ -14,10 +14,12 @@
 #include "engine/app/Screenshot.h"
 #include "engine/app/ScriptPlayer.h"
 #include "engine/app/StateDump.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Browser.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/LocalDateTime.h"
 #include "engine/platform/OS.h"
@@ -201,25 +203,12 @@ bool App::ParseScreenshot(const std::string& text, ScreenshotRequest& out, std::
   return true;
 }
 
-int App::Run(int argc, char** argv, const std::function<void()>& startup) {
-  A().failure.reset();
-  bool helpShown = false;
-  if (auto error = ParseCommandLine(argc, argv, helpShown)) return Exit2(*error);
-  if (helpShown) return 0;
-  const AppOptions& o = A().options;
+namespace {
 
-  ScriptPlayer script;
-  if (!o.script.empty()) {
-    std::string error;
-    if (!script.Load(o.script, error)) return Exit2(error);
-  }
-  if (!o.dumpState.empty()) {
-    std::ofstream probe(o.dumpState, std::ios::out | std::ios::app);
-    if (!probe) return Exit2("cannot write the state dump '" + o.dumpState.string() + "'");
-  }
-
-  interrupted = 0;
-  // Put back when Run returns (a test program keeps running after it).
+// Everything a run holds from its first frame to its last. It lives on the heap: the browser build
+// returns to the page between frames, which drops Run's stack.
+struct RunLoop {
+  // Put back when the run ends (a test program keeps running after it).
   struct Restore {
     void (*sigint)(int) = std::signal(SIGINT, OnInterrupt);
     void (*sigterm)(int) = std::signal(SIGTERM, OnInterrupt);
@@ -229,139 +218,212 @@ int App::Run(int argc, char** argv, const std::function<void()>& startup) {
       std::signal(SIGTERM, sigterm);
       if (quiet) Log::SetConsoleLevel(ELogLevel::Info);
     }
-  } restore;
-  if (o.headless) {
-    // Nothing may reach for a display or a sound card.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    restore.quiet = !o.verbose;
-    if (restore.quiet) Log::SetConsoleLevel(ELogLevel::Warn);
-  }
+  };
 
+  const AppOptions& o = A().options;
+  ScriptPlayer script;
+  std::optional<Restore> restore;
   // Destroyed in reverse order: the engine (and every texture its scenes hold) goes before the
   // renderers it drew with.
   Window window;
   Screenshot shot;
   Renderer2D renderer;  // Current() for the whole run; a target only on frames that are drawn
-  Renderer2D::SetCurrent(&renderer);
   FramePacer pacer;
+  std::unique_ptr<Engine> engine;
+  std::size_t nextShot = 0;
+  long long lastDumped = -1;
+  double realDt = App::kDefaultFixedDt;
+
+  // Creates the engine, the store, the window and the dump and runs `startup`; an exit code when
+  // the run cannot start.
+  std::optional<int> Start(const std::function<void()>& startup);
+  // One frame; false once the run is over (nothing was run then).
+  bool Frame();
+  // After the last frame: writes what is left and returns the exit code.
+  int Finish();
   // Chooses what this frame is drawn into (nullptr: nothing) and starts the frame there.
-  auto beginDrawing = [&](SDL_Renderer* target) {
-    if (renderer.target() != target) renderer.SetTarget(target);
-    if (!target) return;
-    renderer.BeginFrame(Color::Black());
-    const PixelRect vp = Screen::viewport();
-    renderer.SetViewport(
-        Rect{static_cast<float>(vp.x), static_cast<float>(vp.y), static_cast<float>(vp.w), static_cast<float>(vp.h)});
-  };
-  {
-    Engine engine;
-    Random::InitState(o.seed ? *o.seed
-                             : (o.headless ? 0u
-                                           : static_cast<std::uint32_t>(
-                                                 std::chrono::steady_clock::now().time_since_epoch().count())));
-    if (o.headless)
-      LocalDateTime::UseEngineClock(LocalDateTime::HeadlessStart());
-    else
-      LocalDateTime::UseSystemClock();
-    PlayerPrefs::Open(o.dataDir);
+  void BeginDrawing(SDL_Renderer* target);
+};
 
-    if (o.headless) {
-      Screen::SetSizes(o.width, o.height, o.width, o.height);
-    } else {
-      WindowDef def;
-      def.width = o.width;
-      def.height = o.height;
-      std::string error;
-      if (!window.Open(def, error)) {
-        PlayerPrefs::Close();
-        std::fprintf(stderr, "stormfang: %s (try --headless)\n", OneLine(error).c_str());
-        return 1;
-      }
-    }
-    if (!o.dumpState.empty() && !StateDump::Start(o.dumpState)) {
+void RunLoop::BeginDrawing(SDL_Renderer* target) {
+  if (renderer.target() != target) renderer.SetTarget(target);
+  if (!target) return;
+  renderer.BeginFrame(Color::Black());
+  const PixelRect vp = Screen::viewport();
+  renderer.SetViewport(
+      Rect{static_cast<float>(vp.x), static_cast<float>(vp.y), static_cast<float>(vp.w), static_cast<float>(vp.h)});
+}
+
+std::optional<int> RunLoop::Start(const std::function<void()>& startup) {
+  Renderer2D::SetCurrent(&renderer);
+  engine = std::make_unique<Engine>();
+  Random::InitState(
+      o.seed ? *o.seed
+             : (o.headless ? 0u
+                           : static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
+  if (o.headless)
+    LocalDateTime::UseEngineClock(LocalDateTime::HeadlessStart());
+  else
+    LocalDateTime::UseSystemClock();
+  PlayerPrefs::Open(o.dataDir);
+
+  if (o.headless) {
+    Screen::SetSizes(o.width, o.height, o.width, o.height);
+  } else {
+    WindowDef def;
+    def.width = o.width;
+    def.height = o.height;
+    std::string error;
+    if (!window.Open(def, error)) {
       PlayerPrefs::Close();
-      return Exit2("cannot write the state dump '" + o.dumpState.string() + "'");
+      std::fprintf(stderr, "stormfang: %s (try --headless)\n", OneLine(error).c_str());
+      return 1;
     }
-
-    if (startup) {
-      try {
-        startup();
-      } catch (const std::exception& e) {
-        Fail(e.what());
-      }
-    }
-
-    std::size_t nextShot = 0;
-    long long lastDumped = -1;
-    double realDt = o.fixedDt > 0 ? o.fixedDt : kDefaultFixedDt;
-    while (!Failed() && !engine.QuitRequested() && !interrupted) {
-      const long long frame = Time::FrameCount();
-      if (o.frames && frame >= *o.frames) break;
-      if (window.IsOpen() && !window.PumpEvents()) break;
-      script.Apply(frame);
-
-      while (nextShot < o.screenshots.size() && o.screenshots[nextShot].frame < frame) ++nextShot;
-      const bool shooting = nextShot < o.screenshots.size() && o.screenshots[nextShot].frame == frame;
-      if (shooting) {
-        std::string error;
-        if (!shot.Begin(o.width, o.height, error)) {
-          Fail(error);
-          break;
-        }
-        Screen::SetSizes(o.width, o.height, o.width, o.height);
-        beginDrawing(shot.renderer());
-      } else {
-        beginDrawing(window.IsOpen() ? window.renderer() : nullptr);
-      }
-
-      try {
-        engine.Tick(realDt);
-      } catch (const std::exception& e) {
-        Log::Error("frame {} stopped: {}", frame, e.what());
-        Fail(std::string("frame ") + std::to_string(frame) + ": " + e.what());
-      }
-      if (renderer.HasTarget()) renderer.EndFrame();
-
-      if (shooting) {
-        for (; nextShot < o.screenshots.size() && o.screenshots[nextShot].frame == frame; ++nextShot) {
-          std::string error;
-          if (!shot.Save(o.screenshots[nextShot].file, error))
-            Fail(error);
-          else
-            Log::Info("screenshot of frame {} written to {}", frame, o.screenshots[nextShot].file.string());
-        }
-        if (window.IsOpen()) window.RefreshSize();
-      } else if (window.IsOpen()) {
-        window.Present();
-      }
-      OS::ReapChildren();
-
-      if (StateDump::Active() && frame % o.dumpEvery == 0) {
-        StateDump::WriteLine();
-        lastDumped = frame;
-      }
-      if (window.IsOpen()) {
-        const double measured = pacer.Wait(Time::TargetFrameRate());
-        realDt = o.fixedDt > 0 ? o.fixedDt : (measured > 0 ? measured : kDefaultFixedDt);
-      }
-    }
-
-    for (; nextShot < o.screenshots.size(); ++nextShot)
-      Log::Error("screenshot of frame {} was not taken: the run ended at frame {}", o.screenshots[nextShot].frame,
-                 Time::FrameCount());
-    if (StateDump::Active()) {
-      if (lastDumped != Time::FrameCount() - 1 || Time::FrameCount() == 0) StateDump::WriteLine();
-      StateDump::Stop();
-    }
-    engine.NotifyQuit();
-    PlayerPrefs::Close();
+#ifdef __EMSCRIPTEN__
+    // SDL's browser output; the page resumes its AudioContext on the first touch or key.
+    Audio::Init(false);
+    Browser::TrapBackNavigation();
+    Browser::OnPageHide([] { PlayerPrefs::Save(); });
+#endif
   }
+  if (!o.dumpState.empty() && !StateDump::Start(o.dumpState)) {
+    PlayerPrefs::Close();
+    return Exit2("cannot write the state dump '" + o.dumpState.string() + "'");
+  }
+
+  if (startup) {
+    try {
+      startup();
+    } catch (const std::exception& e) {
+      App::Fail(e.what());
+    }
+  }
+  if (o.fixedDt > 0) realDt = o.fixedDt;
+  return std::nullopt;
+}
+
+bool RunLoop::Frame() {
+  if (App::Failed() || engine->QuitRequested() || interrupted) return false;
+  const long long frame = Time::FrameCount();
+  if (o.frames && frame >= *o.frames) return false;
+  if (window.IsOpen() && !window.PumpEvents()) return false;
+  script.Apply(frame);
+
+  while (nextShot < o.screenshots.size() && o.screenshots[nextShot].frame < frame) ++nextShot;
+  const bool shooting = nextShot < o.screenshots.size() && o.screenshots[nextShot].frame == frame;
+  if (shooting) {
+    std::string error;
+    if (!shot.Begin(o.width, o.height, error)) {
+      App::Fail(error);
+      return false;
+    }
+    Screen::SetSizes(o.width, o.height, o.width, o.height);
+    BeginDrawing(shot.renderer());
+  } else {
+    BeginDrawing(window.IsOpen() ? window.renderer() : nullptr);
+  }
+
+  try {
+    engine->Tick(realDt);
+  } catch (const std::exception& e) {
+    Log::Error("frame {} stopped: {}", frame, e.what());
+    App::Fail(std::string("frame ") + std::to_string(frame) + ": " + e.what());
+  }
+  if (renderer.HasTarget()) renderer.EndFrame();
+
+  if (shooting) {
+    for (; nextShot < o.screenshots.size() && o.screenshots[nextShot].frame == frame; ++nextShot) {
+      std::string error;
+      if (!shot.Save(o.screenshots[nextShot].file, error))
+        App::Fail(error);
+      else
+        Log::Info("screenshot of frame {} written to {}", frame, o.screenshots[nextShot].file.string());
+    }
+    if (window.IsOpen()) window.RefreshSize();
+  } else if (window.IsOpen()) {
+    window.Present();
+#ifdef __EMSCRIPTEN__
+    if (frame == 0) Browser::NoteFirstFrame();
+#endif
+  }
+  OS::ReapChildren();
+
+  if (StateDump::Active() && frame % o.dumpEvery == 0) {
+    StateDump::WriteLine();
+    lastDumped = frame;
+  }
+  if (window.IsOpen()) {
+    const double measured = pacer.Wait(Time::TargetFrameRate());
+    realDt = o.fixedDt > 0 ? o.fixedDt : (measured > 0 ? measured : App::kDefaultFixedDt);
+  }
+  return true;
+}
+
+int RunLoop::Finish() {
+  for (; nextShot < o.screenshots.size(); ++nextShot)
+    Log::Error("screenshot of frame {} was not taken: the run ended at frame {}", o.screenshots[nextShot].frame,
+               Time::FrameCount());
+  if (StateDump::Active()) {
+    if (lastDumped != Time::FrameCount() - 1 || Time::FrameCount() == 0) StateDump::WriteLine();
+    StateDump::Stop();
+  }
+  engine->NotifyQuit();
+  PlayerPrefs::Close();
+  engine.reset();
   // GPU copies go before the renderers that hold them.
   renderer.SetTarget(nullptr);
   LocalDateTime::UseSystemClock();
-  if (Failed()) return Exit2(*A().failure);
+  if (App::Failed()) return Exit2(*A().failure);
   return 0;
+}
+
+}  // namespace
+
+int App::Run(int argc, char** argv, const std::function<void()>& startup) {
+  A().failure.reset();
+  bool helpShown = false;
+  if (auto error = ParseCommandLine(argc, argv, helpShown)) return Exit2(*error);
+  if (helpShown) return 0;
+  const AppOptions& o = A().options;
+
+  auto loop = std::make_unique<RunLoop>();
+  if (!o.script.empty()) {
+    std::string error;
+    if (!loop->script.Load(o.script, error)) return Exit2(error);
+  }
+  if (!o.dumpState.empty()) {
+    std::ofstream probe(o.dumpState, std::ios::out | std::ios::app);
+    if (!probe) return Exit2("cannot write the state dump '" + o.dumpState.string() + "'");
+  }
+
+  interrupted = 0;
+  loop->restore.emplace();
+  if (o.headless) {
+    // Nothing may reach for a display or a sound card.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    loop->restore->quiet = !o.verbose;
+    if (loop->restore->quiet) Log::SetConsoleLevel(ELogLevel::Warn);
+  }
+  if (auto code = loop->Start(startup)) return *code;
+
+#ifdef __EMSCRIPTEN__
+  // In a page a frame is one animation-frame callback: the page must get control back between
+  // frames. Headless runs (node) keep the plain loop.
+  if (loop->window.IsOpen()) {
+    RunLoop* running = loop.release();
+    Browser::RunMainLoop([running] { return running->Frame(); },
+                         [running] {
+                           const int code = running->Finish();
+                           delete running;
+                           std::exit(code);
+                         });
+    return 0;  // not reached: the page's frames run the game from here on
+  }
+#endif
+  while (loop->Frame()) {
+  }
+  return loop->Finish();
 }
 
 }  // namespace eng

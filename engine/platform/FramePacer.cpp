@@ -4,6 +4,14 @@
 
 namespace eng {
 
+namespace {
+#ifdef __EMSCRIPTEN__
+constexpr bool kSleeps = false;  // in a page the animation frames pace the loop: waiting only stalls it
+#else
+constexpr bool kSleeps = true;
+#endif
+}  // namespace
+
 double FramePacer::Elapsed() const {
   if (last_ == 0) return 0;
   return static_cast<double>(SDL_GetPerformanceCounter() - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -11,7 +19,7 @@ double FramePacer::Elapsed() const {
 
 double FramePacer::Wait(int fps) {
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-  if (last_ != 0 && fps > 0) {
+  if (kSleeps && last_ != 0 && fps > 0) {
     // Half a millisecond of slack: a display at exactly the target rate is never pushed a frame late.
     const double target = 1.0 / fps - 0.0005;
     // Sleep in whole milliseconds, then spin the last fraction for an even cadence.

@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Browser.h"
 
 namespace eng {
 namespace {
@@ -383,6 +384,9 @@ bool PlayerPrefs::Save() {
       sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
     st.pending.clear();
     st.clearAll = false;
+#ifdef __EMSCRIPTEN__
+    Browser::SyncStorage();  // the page's storage keeps only what reaches IndexedDB
+#endif
     return true;
   }
   Log::Error("preference store {}: save failed: {}; changes stay pending", st.path.string(), sqlite3_errmsg(db));

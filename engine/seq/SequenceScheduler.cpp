@@ -1,6 +1,7 @@
 #include "engine/seq/SequenceScheduler.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -8,14 +9,11 @@
 
 namespace eng {
 
-namespace {
-SequenceScheduler* registering = nullptr;  // the scheduler whose sequence is running right now
-}
-
 namespace detail {
 void RegisterWait(SequenceEntry* entry, EWaitKind kind, double amount, std::function<bool()> pred) {
-  if (!entry || !registering) return;
-  registering->RegisterWait(entry, kind, amount, std::move(pred));
+  if (!entry || !entry->scheduler)
+    throw std::logic_error("a wait was awaited outside the sequence scheduler (start the sequence with StartSequence)");
+  entry->scheduler->RegisterWait(entry, kind, amount, std::move(pred));
 }
 }  // namespace detail
 
@@ -57,6 +55,7 @@ SequenceHandle SequenceScheduler::Start(const Object* owner, std::string name, S
   s.name = std::move(name);
   s.isInvoke = isInvoke;
   s.entry.id = nextId_++;
+  s.entry.scheduler = this;
   s.entry.root = seq.Release();
   s.entry.root.promise().entry = &s.entry;
   s.entry.leaf = s.entry.root;
@@ -69,15 +68,14 @@ SequenceHandle SequenceScheduler::Start(const Object* owner, std::string name, S
 }
 
 void SequenceScheduler::Resume(Slot& s) {
-  SequenceScheduler* prev = registering;
-  registering = this;
   ++depth_;
   s.entry.running = true;
   s.entry.wait = {};
-  s.entry.leaf.resume();
+  // The trampoline: a frame that starts a child or finishes into its parent suspends and leaves the
+  // frame to run next in `entry.next`; the chain runs on until a frame waits or the root ends.
+  for (std::coroutine_handle<> h = s.entry.leaf; h; h = std::exchange(s.entry.next, {})) h.resume();
   s.entry.running = false;
   --depth_;
-  registering = prev;
   if (s.entry.root.done()) {
     if (auto err = s.entry.root.promise().error) {
       try {

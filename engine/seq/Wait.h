@@ -1,5 +1,6 @@
 #pragma once
 // The waits a sequence may co_await. Scaled waits freeze while Time's scale is 0; real-time waits do not.
+// Only a sequence the scheduler runs may await them: anywhere else the await throws std::logic_error.
 #include <functional>
 
 #include "engine/seq/Sequence.h"
@@ -7,7 +8,8 @@
 namespace eng {
 
 namespace detail {
-// Registers the wait on the running chain's entry; the scheduler fills in the serial and target.
+// Registers the wait with the scheduler that runs `entry`, which fills in the serial and target.
+// Throws std::logic_error when there is none (the frame was resumed outside the scheduler).
 void RegisterWait(SequenceEntry* entry, EWaitKind kind, double amount, std::function<bool()> pred);
 
 template <EWaitKind K>

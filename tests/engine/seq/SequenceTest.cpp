@@ -1,5 +1,9 @@
 // Timed sequences against the clocks their waits name. Coroutines here are free functions taking
 // their state by pointer: a capturing lambda coroutine would outlive its closure.
+#include <gmock/gmock.h>
+
+#include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -235,6 +239,65 @@ TEST_F(Sequences, CancelInvokeLeavesOtherSequencesRunning) {
   Frames(5);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(ticks, 10);
+}
+
+// A frame resumed by hand, outside the scheduler: awaiting a wait, or a child, must not hang quietly.
+TEST_F(Sequences, AwaitingOutsideTheSchedulerThrows) {
+  int done = 0;
+  struct Case {
+    const char* what;
+    Sequence seq;
+  };
+  Case cases[] = {{"a wait", AfterSeconds(0.1, false, &done)}, {"a child", Parent(&log)}};
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Sequence::Handle h = c.seq.Release();
+    try {
+      h.resume();
+      ADD_FAILURE() << "the await returned quietly";
+    } catch (const std::logic_error& e) {
+      EXPECT_THAT(e.what(), ::testing::HasSubstr("outside the sequence scheduler"));
+    }
+    h.destroy();
+  }
+  EXPECT_EQ(done, 0);
+  EXPECT_TRUE(log.empty());
+}
+
+// The stack depth of the innermost frame of the running code (not of a coroutine's frame).
+[[gnu::noinline]] std::uintptr_t StackDepthMark() {
+  return reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+}
+
+struct StackMarks {
+  std::uintptr_t outerDown = 0, innerDown = 0, innerUp = 0, outerUp = 0;
+};
+
+// Each level awaits the next; the innermost waits a frame, then the whole chain returns.
+Sequence Nest(int level, int depth, StackMarks* m) {
+  if (level == 0) m->outerDown = StackDepthMark();
+  if (level < depth) {
+    co_await Nest(level + 1, depth, m);
+  } else {
+    m->innerDown = StackDepthMark();
+    co_await wait::Frame();
+    m->innerUp = StackDepthMark();
+  }
+  if (level == 0) m->outerUp = StackDepthMark();
+}
+
+TEST_F(Sequences, DeepChainsOfNestedSequencesRunAtOneStackDepth) {
+  constexpr int kDepth = 20000;  // nested resumes would take at least 20000 × 16 bytes of stack
+  constexpr std::uintptr_t kSlack = 1024;
+  StackMarks m;
+  auto h = host->StartSequence(Nest(0, kDepth, &m));
+  ASSERT_NE(m.innerDown, 0u);
+  Frames(1);
+  EXPECT_FALSE(host->IsSequenceRunning(h));
+  ASSERT_NE(m.outerUp, 0u);
+  const auto apart = [](std::uintptr_t a, std::uintptr_t b) { return a > b ? a - b : b - a; };
+  EXPECT_LT(apart(m.outerDown, m.innerDown), kSlack);  // going down: every start in one resume
+  EXPECT_LT(apart(m.innerUp, m.outerUp), kSlack);      // coming back up: every end in one resume
 }
 
 }  // namespace
