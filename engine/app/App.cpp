@@ -279,9 +279,10 @@ std::optional<int> RunLoop::Start(const std::function<void()>& startup) {
       std::fprintf(stderr, "stormfang: %s (try --headless)\n", OneLine(error).c_str());
       return 1;
     }
-#ifdef __EMSCRIPTEN__
-    // SDL's browser output; the page resumes its AudioContext on the first touch or key.
+    // A window gets the real sound output (falling back to the silent one without a sound card); in
+    // the browser it is SDL's web output, which the page resumes on the first touch or key.
     Audio::Init(false);
+#ifdef __EMSCRIPTEN__
     Browser::TrapBackNavigation();
     Browser::OnPageHide([] { PlayerPrefs::Save(); });
 #endif
