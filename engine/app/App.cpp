@@ -298,7 +298,7 @@ int App::Run(int argc, char** argv, const std::function<void()>& startup) {
     while (!Failed() && !engine.QuitRequested() && !interrupted) {
       const long long frame = Time::FrameCount();
       if (o.frames && frame >= *o.frames) break;
-      if (window.IsOpen() && !window.PumpEvents()) break;
+      if (window.IsOpen() && !window.PumpEvents([&](bool background) { engine.NotifyPause(background); })) break;
       script.Apply(frame);
 
       while (nextShot < o.screenshots.size() && o.screenshots[nextShot].frame < frame) ++nextShot;

@@ -69,11 +69,20 @@ void Window::RefreshSize() {
   Screen::SetSizes(dw, dh, ww, wh);
 }
 
-bool Window::PumpEvents() {
+bool Window::PumpEvents(const std::function<void(bool)>& onBackground) {
   bool open = true;
+  auto setBackground = [&](bool b) {
+    if (b == background_) return;
+    background_ = b;
+    if (onBackground) onBackground(b);
+  };
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
-    if (e.type == SDL_QUIT) open = false;
+    if (e.type == SDL_QUIT || e.type == SDL_APP_TERMINATING) open = false;
+    if (e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_DIDENTERBACKGROUND) setBackground(true);
+    if (e.type == SDL_APP_WILLENTERFOREGROUND || e.type == SDL_APP_DIDENTERFOREGROUND) setBackground(false);
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_MINIMIZED) setBackground(true);
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_RESTORED) setBackground(false);
     if (e.type == SDL_WINDOWEVENT &&
         (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED))
       RefreshSize();

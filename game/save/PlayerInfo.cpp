@@ -77,6 +77,18 @@ void PlayerInfo::OnDestroy() {
   if (instance_.get() == this) instance_.reset();
 }
 
+void PlayerInfo::Update() {
+  if (unsavedSince_ >= 0 && eng::Time::UnscaledTime() - unsavedSince_ >= kBalanceSaveDelay) SaveData();
+}
+
+void PlayerInfo::OnApplicationPause(bool paused) {
+  if (paused && instance_.get() == this) SaveData();
+}
+
+void PlayerInfo::OnApplicationQuit() {
+  if (instance_.get() == this) SaveData();
+}
+
 // ---- The save record ----
 
 void PlayerInfo::LoadData() {
@@ -117,6 +129,7 @@ void PlayerInfo::StartFirstRun() {
 }
 
 void PlayerInfo::SaveData() {
+  unsavedSince_ = -1;
   const std::string text = myData.ToBase64();
   PlayerPrefs::SetString(kMyDataKey, text);
   PlayerPrefs::SetString(kMyDataLastGoodKey, text);
@@ -239,7 +252,10 @@ void PlayerInfo::GetPet(EPet key) { PlayerPrefs::SetBool(PetKey(key), true); }
 
 void PlayerInfo::AddCoin(int i, bool isSave, float delay, float duration) {
   myData.coin = SaturatingAdd(myData.coin, i);
-  if (isSave) SaveData();
+  if (isSave)
+    SaveData();
+  else
+    NoteUnsavedBalance();
   coinDelay = delay;
   coinDuration = duration;
   StartCount(ECurrency::Coin, coinDelay, coinDuration);
@@ -247,10 +263,17 @@ void PlayerInfo::AddCoin(int i, bool isSave, float delay, float duration) {
 
 void PlayerInfo::AddDiamond(int i, bool isSave, float delay, float duration) {
   myData.crystal = SaturatingAdd(myData.crystal, i);
-  if (isSave) SaveData();
+  if (isSave)
+    SaveData();
+  else
+    NoteUnsavedBalance();
   diaDelay = delay;
   diaDuration = duration;
   StartCount(ECurrency::Diamond, diaDelay, diaDuration);
+}
+
+void PlayerInfo::NoteUnsavedBalance() {
+  if (unsavedSince_ < 0) unsavedSince_ = eng::Time::UnscaledTime();
 }
 
 void PlayerInfo::StartCount(ECurrency currency, float delay, float duration) {

@@ -17,6 +17,12 @@
 //   "STARTERPACKBUY"             bool; "<EStorePack name>BOUGHT" bool, pack bought
 // Only SaveData flushes the store; the other writes reach the disk with the next flush.
 //
+// What the player saw is what the store holds: besides the saves the callers ask for, the record is
+// saved at quit (OnApplicationQuit), when the app goes to the background, and at most
+// kBalanceSaveDelay real seconds after a balance changed without a save (AddCoin / AddDiamond with
+// isSave false: the coins of every floor). The changes of that second go to the disk as one
+// transaction.
+//
 // A stored record that cannot be read never stops the game: the error is logged, the text is kept
 // under "MyData.unreadable", and the last good copy is loaded (and saved back), or, without one,
 // the first-run record.
@@ -35,6 +41,8 @@ class PlayerInfo : public eng::Behaviour {
   static constexpr std::string_view kMyDataLastGoodKey = "MyData.lastGood";
   static constexpr std::string_view kMyDataUnreadableKey = "MyData.unreadable";
   static constexpr std::string_view kStarterPackKey = "STARTERPACKBUY";
+  // Real seconds an unsaved balance change may wait before the record is saved.
+  static constexpr double kBalanceSaveDelay = 1.0;
 
   // The one PlayerInfo; creates "@PlayerInfo" (loading the save) on first use.
   static PlayerInfo* Instance();
@@ -64,7 +72,10 @@ class PlayerInfo : public eng::Behaviour {
   void SetSHOWCRYSTAL(int v) { showCrystal_ = v; }
 
   void Awake() override;
+  void Update() override;
   void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
 
   // Writes myData under "MyData" (and its last good copy) and flushes the store.
   void SaveData();
@@ -149,11 +160,15 @@ class PlayerInfo : public eng::Behaviour {
   bool CountCostumeVideo(E key, std::int32_t price);
   eng::LocalDateTime* CoolTimeField(ERewardVideo rewardVideo);
   const eng::LocalDateTime* CoolTimeField(ERewardVideo rewardVideo) const;
+  // Starts the balance-save clock unless it runs already (Update saves when it is due).
+  void NoteUnsavedBalance();
   void StartCount(ECurrency currency, float delay, float duration);
   eng::Sequence CountUp(ECurrency currency, int start, float delay, float length);
 
   static inline eng::Ref<PlayerInfo> instance_;
   bool initialised_ = false;
+  // Real time of the first balance change since the last save; negative when nothing waits.
+  double unsavedSince_ = -1;
   int showCoin_ = 0;
   int showCrystal_ = 0;
 };

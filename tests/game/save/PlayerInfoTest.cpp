@@ -105,6 +105,35 @@ TEST_F(PlayerInfoTest, SavedFieldsSurviveARestartAndTheShownValuesStartAtTheBala
   EXPECT_EQ(p->SHOWCRYSTAL(), 45);
 }
 
+// Coins of floors come without a save; what the player saw must reach the disk anyway.
+TEST_F(PlayerInfoTest, UnsavedBalancesReachTheDiskWithinASecondAtQuitAndInTheBackground) {
+  PlayerInfo* p = PlayerInfo::Instance();
+  auto coinsOnDisk = [&] {
+    auto d = MyData::FromBase64(OnDisk("MyData").value_or(""));
+    return d ? d->coin : -1;
+  };
+  p->AddCoin(40, false, 0, 0.2f);
+  eng::Time::SetTimeScale(0);  // a paused run still saves: the delay is real time
+  Frames(54);                  // 0.9 s
+  p->AddCoin(2, false, 0, 0.2f);
+  p->AddDiamond(3, false, 0, 0.2f);
+  EXPECT_EQ(coinsOnDisk(), 0) << "not yet due";
+  Frames(6);
+  EXPECT_EQ(coinsOnDisk(), 42) << "one second after the first change, with the changes since";
+  EXPECT_EQ(MyData::FromBase64(*OnDisk("MyData"))->crystal, 3);
+  eng::Time::SetTimeScale(1);
+
+  p->AddCoin(5, false, 0, 0.2f);
+  engine->NotifyPause(true);
+  EXPECT_EQ(coinsOnDisk(), 47) << "going to the background";
+  engine->NotifyPause(false);
+  p->AddCoin(6, false, 0, 0.2f);
+  p->myData.gamePlayCount += 1;
+  engine->NotifyQuit();
+  EXPECT_EQ(coinsOnDisk(), 53) << "at quit";
+  EXPECT_EQ(MyData::FromBase64(*OnDisk("MyData"))->gamePlayCount, 1);
+}
+
 TEST_F(PlayerInfoTest, SpendingStoresAtOnceAndCountsDownOverTheDurationStartingNextFrame) {
   SetCoins(3000);
   PlayerInfo* p = PlayerInfo::Instance();
