@@ -13,6 +13,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/seq/Wait.h"
 #include "game/content/DataManager.h"
+#include "game/save/Saturating.h"
 
 using eng::PlayerPrefs;
 
@@ -24,13 +25,6 @@ constexpr double kCoolTimeExtraSeconds = 2;  // a cool-down ends this long after
 template <typename E>
 std::string Keyed(std::string_view prefix, E key) {
   return fmt::format("{}{}", prefix, static_cast<std::int32_t>(key));
-}
-
-// Balances never wrap: a sum past the int range stops at its end.
-std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
-  const std::int64_t sum = static_cast<std::int64_t>(a) + b;
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace
@@ -93,28 +87,41 @@ void PlayerInfo::OnApplicationQuit() {
 
 void PlayerInfo::LoadData() {
   const std::string text = PlayerPrefs::GetString(kMyDataKey);
-  if (text.empty()) {
-    StartFirstRun();
-    return;
-  }
   std::string why;
-  if (auto d = MyData::FromBase64(text, &why)) {
-    myData = *d;
+  std::vector<std::string> repairs;
+  if (!text.empty()) {
+    if (auto d = MyData::FromBase64(text, &why, &repairs)) {
+      myData = *d;
+      if (repairs.empty()) return;
+      for (const std::string& r : repairs) eng::Log::Warn("MyData: {}", r);
+      eng::Log::Warn("MyData: the record as found is kept under \"{}\"", kMyDataUnreadableKey);
+      PlayerPrefs::SetString(kMyDataUnreadableKey, text);
+      SaveData();
+      return;
+    }
+    eng::Log::Error("MyData could not be read ({}); the text is kept under \"{}\"", why, kMyDataUnreadableKey);
+    PlayerPrefs::SetString(kMyDataUnreadableKey, text);
+  } else if (PlayerPrefs::HasKey(kMyDataKey)) {
+    eng::Log::Error("MyData is empty or holds no text");
+  } else if (PlayerPrefs::HasKey(kMyDataLastGoodKey)) {
+    eng::Log::Error("MyData is missing");
+  } else {
+    StartFirstRun();  // nothing was ever saved
     return;
   }
-  eng::Log::Error("MyData could not be read ({}); the text is kept under \"{}\"", why, kMyDataUnreadableKey);
-  PlayerPrefs::SetString(kMyDataUnreadableKey, text);
   const std::string lastGood = PlayerPrefs::GetString(kMyDataLastGoodKey);
   if (!lastGood.empty() && lastGood != text) {
-    if (auto d = MyData::FromBase64(lastGood, &why)) {
-      eng::Log::Info("MyData: loaded the last good copy");
+    repairs.clear();
+    if (auto d = MyData::FromBase64(lastGood, &why, &repairs)) {
+      for (const std::string& r : repairs) eng::Log::Warn("MyData.lastGood: {}", r);
+      eng::Log::Warn("MyData: loaded the last good copy");
       myData = *d;
       SaveData();
       return;
     }
     eng::Log::Error("MyData: the last good copy could not be read either ({})", why);
   }
-  eng::Log::Info("MyData: starting from the first-run record");
+  eng::Log::Warn("MyData: starting from the first-run record");
   StartFirstRun();
 }
 

@@ -25,7 +25,10 @@
 //
 // A stored record that cannot be read never stops the game: the error is logged, the text is kept
 // under "MyData.unreadable", and the last good copy is loaded (and saved back), or, without one,
-// the first-run record.
+// the first-run record. A "MyData" that is missing, empty or no text while a last good copy exists
+// loads that copy the same way (only a store holding neither is a first run). A record that reads
+// only after field repairs (MyData.h) loads repaired, with a warning per field; the text as found
+// goes under "MyData.unreadable" and the repaired record is saved.
 #include <cstdint>
 #include <string>
 #include <string_view>

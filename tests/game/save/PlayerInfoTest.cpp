@@ -2,10 +2,13 @@
 // count animations of the shown balances, the free-video cool-downs and recovery from a stored
 // record that cannot be read.
 #include <charconv>
+#include <climits>
 #include <cmath>
 
 #include "engine/app/StateDump.h"
 #include "engine/platform/Screen.h"
+#include "game/save/Base64.h"
+#include "game/save/BinaryRecord.h"
 #include "game/save/PlayerInfo.h"
 #include "game/save/SaveStateDump.h"
 #include "tests/game/save/SaveFixture.h"
@@ -368,6 +371,62 @@ TEST_F(PlayerInfoTest, WithoutAGoodCopyAnUnreadableRecordStartsFromTheFirstRun) 
     EXPECT_EQ(PlayerPrefs::GetString("MyData.unreadable"), text);
     EXPECT_EQ(Stored(), MyData{}) << text;
   }
+}
+
+// Nothing readable under "MyData" is no first run while the last good copy holds the progress.
+TEST_F(PlayerInfoTest, AMissingEmptyNullOrMistypedRecordLoadsTheLastGoodCopy) {
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"missing", [] { PlayerPrefs::DeleteKey("MyData"); }},
+      {"empty", [] { PlayerPrefs::SetString("MyData", ""); }},
+      {"an int", [] { PlayerPrefs::SetInt("MyData", 5); }},
+      {"NULL",
+       [this] {
+         Shutdown();
+         PlantInFile("UPDATE prefs SET value = NULL WHERE key = 'MyData'");
+         Boot();
+       }},
+  };
+  for (const auto& [what, plant] : cases) {
+    SCOPED_TRACE(what);
+    PlayerPrefs::DeleteAll();
+    Restart();
+    PlayerInfo::Instance()->AddCoin(13435, true, 0, 0);
+    Restart();
+    plant();
+    Restart();
+    log.clear();
+    EXPECT_EQ(PlayerInfo::Instance()->myData.coin, 13435);
+    EXPECT_TRUE(Logged(ELogLevel::Warn, "MyData: loaded the last good copy"));
+    EXPECT_FALSE(Logged(ELogLevel::Warn, "first-run"));
+    EXPECT_EQ(Stored().coin, 13435) << "saved back";
+    EXPECT_EQ(MyData::FromBase64(PlayerPrefs::GetString("MyData.lastGood"))->coin, 13435) << "never overwritten";
+  }
+}
+
+TEST_F(PlayerInfoTest, PlantedValuesLoadRepairedWithAWarningPerFieldAndTheRecordKept) {
+  BinaryRecord rec("MyData");
+  rec.AddInt32("coin", -50);
+  rec.AddInt32("gamePlayCount", INT_MAX);
+  rec.AddField({"crystal", "Int64", {1, 0, 0, 0, 0, 0, 0, 0}});
+  rec.AddInt32("myPet", 99, "EPet");
+  rec.AddInt32("myBestWave", 31);
+  const std::string planted = Base64::Encode(rec.Encode());
+  PlayerPrefs::SetString("MyData", planted);
+  Restart();
+
+  PlayerInfo* p = PlayerInfo::Instance();
+  EXPECT_EQ(p->myData.coin, 0);
+  EXPECT_EQ(p->myData.gamePlayCount, MyData::kMaxCount);
+  EXPECT_EQ(p->myData.crystal, 0);
+  EXPECT_EQ(p->myData.myPet, EPet::NONE);
+  EXPECT_EQ(p->myData.myBestWave, 31);
+  for (const char* field : {"field coin ", "field gamePlayCount ", "field crystal ", "field myPet "})
+    EXPECT_TRUE(Logged(ELogLevel::Warn, field)) << field;
+  EXPECT_FALSE(Logged(ELogLevel::Warn, "field myBestWave ")) << "a good field is no repair";
+  EXPECT_EQ(PlayerPrefs::GetString("MyData.unreadable"), planted) << "the bytes as found";
+  EXPECT_EQ(Stored(), p->myData) << "the repaired record is saved";
+  p->myData.gamePlayCount += 1;  // the play screen's count at a run start stays in range
+  EXPECT_GT(p->myData.gamePlayCount, 0);
 }
 
 TEST_F(PlayerInfoTest, TheStateDumpShowsTheBalances) {

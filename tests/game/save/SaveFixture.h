@@ -87,6 +87,15 @@ class SaveTest : public ::testing::Test {
     return out;
   }
 
+  // Runs `sql` on the store file while no process holds it (between Shutdown and Boot): values the
+  // store's own API cannot write, such as a NULL.
+  void PlantInFile(const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "prefs.db").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+  }
+
   bool Logged(eng::ELogLevel level, const std::string& text) const {
     for (const auto& l : log)
       if (l.level == level && l.text.find(text) != std::string::npos) return true;
