@@ -36,6 +36,7 @@ extern "C" void OnInterrupt(int) { interrupted = 1; }
 
 struct AppState {
   std::vector<std::function<void(CLI::App&)>> optionHooks;
+  std::vector<std::string> controlNames;
   AppOptions options;
   std::optional<std::string> failure;
 };
@@ -153,7 +154,14 @@ std::optional<std::string> ParseCommandLine(int argc, char** argv, bool& helpSho
 
 void App::AddOptions(std::function<void(CLI::App&)> add) { A().optionHooks.push_back(std::move(add)); }
 
-void App::ClearOptions() { A().optionHooks.clear(); }
+void App::ClearOptions() {
+  A().optionHooks.clear();
+  A().controlNames.clear();
+}
+
+void App::AddControlNames(const std::vector<std::string>& names) {
+  A().controlNames.insert(A().controlNames.end(), names.begin(), names.end());
+}
 
 void App::Fail(std::string message) {
   if (A().failure) return;
@@ -211,7 +219,14 @@ int App::Run(int argc, char** argv, const std::function<void()>& startup) {
   ScriptPlayer script;
   if (!o.script.empty()) {
     std::string error;
-    if (!script.Load(o.script, error)) return Exit2(error);
+    ScriptPlayer::Limits limits;
+    limits.runFrames = o.frames;
+    if (!A().controlNames.empty())
+      limits.isControl = [](std::string_view name) {
+        const auto& names = A().controlNames;
+        return std::find(names.begin(), names.end(), name) != names.end();
+      };
+    if (!script.Load(o.script, error, limits)) return Exit2(error);
   }
   if (!o.dumpState.empty()) {
     std::ofstream probe(o.dumpState, std::ios::out | std::ios::app);

@@ -64,8 +64,11 @@ class App {
 
   // Adds game options to the parser (called before parsing, in the order added).
   static void AddOptions(std::function<void(CLI::App&)> add);
-  // Forgets the added options (tests that run Run more than once).
+  // Forgets the added options and control names (tests that run Run more than once).
   static void ClearOptions();
+  // Declares named controls a script may press (ScriptPlayer); once any are declared, a script
+  // naming another is refused.
+  static void AddControlNames(const std::vector<std::string>& names);
   // Runs the program. `startup` runs once the options are parsed and the engine, the preference
   // store, the clock and the window exist: it registers the scenes, loads content and loads the
   // first scene (it may call Fail). Returns the exit code.

@@ -22,6 +22,7 @@
 #include "game/save/SaveStateDump.h"
 #include "game/scenes/GameOptions.h"
 #include "game/scenes/PlayScene.h"
+#include "game/ui/play/PlayScreen.h"
 
 namespace GameScenes {
 namespace {
@@ -75,6 +76,12 @@ std::filesystem::path FindContentDir() {
 }
 
 }  // namespace
+
+std::vector<std::string> ControlNames() {
+  std::vector<std::string> names(kPlayScreenControls.begin(), kPlayScreenControls.end());
+  names.emplace_back(eng::DemoScene::kControlName);
+  return names;
+}
 
 void RegisterAll() {
   eng::SceneManager::AddScene(kBoot, "Boot", BuildBoot);

@@ -2,10 +2,12 @@
 // play screen (the path a finger takes through the event system), headless with a fixed dt and seed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
 
+#include "engine/app/DemoScene.h"
 #include "engine/app/StateDump.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -112,6 +114,20 @@ TEST_F(PlayScene, AStageThreeRunStartsAtWaveThirtyOneAndRecordsIt) {
   const BigInteger hp = b->floorList.back()->maxHp;
   EXPECT_GE(hp, BigInteger(1 << 30));
   EXPECT_EQ(events.front()["type"], "spawn");
+}
+
+// Scripts are checked against the declared names before the run: the list must be what the
+// screen registers.
+TEST_F(PlayScene, EveryDeclaredControlIsRegisteredByThePlayScreen) {
+  Start(0);
+  for (const std::string& name : GameScenes::ControlNames())
+    if (name != eng::DemoScene::kControlName) {
+      EXPECT_TRUE(eng::Input::HasControl(name)) << name;
+    }
+  for (const std::string& name : eng::Input::ControlNames()) {
+    const auto declared = GameScenes::ControlNames();
+    EXPECT_NE(std::find(declared.begin(), declared.end(), name), declared.end()) << name << " is not declared";
+  }
 }
 
 TEST_F(PlayScene, TheSideButtonsMoveTheHeroBetweenLanes) {
