@@ -205,7 +205,8 @@ void EventSystem::SetEnter(PointerEventData& d, GameObject* target) {
 void EventSystem::CancelAll() {
   auto pressed = std::move(pointers_);
   pointers_.clear();
-  for (auto& [id, d] : pressed) {
+  for (auto& entry : pressed) {
+    auto& d = entry.second;  // a plain reference: lambdas may capture it (not so a structured binding)
     d.cancelled = true;
     d.eligibleForClick = false;
     if (d.pointerPress) Execute<IPointerUpHandler>(d.pointerPress, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });

@@ -233,7 +233,8 @@ void PlayerController::AttackFloorRayCast(double damageRatio, float rangeRatio) 
       eng::Log::Error("floor is null");
       continue;
     }
-    if (std::find(floors.begin(), floors.end(), floor) == floors.end()) floors.emplace_back(floor);
+    if (std::none_of(floors.begin(), floors.end(), [&](const eng::Ref<Floor>& f) { return f.get() == floor; }))
+      floors.emplace_back(floor);
   }
   const BigInteger base = MyDamage();
   for (const eng::Ref<Floor>& floor : floors) {
