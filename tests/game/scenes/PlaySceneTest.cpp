@@ -130,6 +130,45 @@ TEST_F(PlayScene, EveryDeclaredControlIsRegisteredByThePlayScreen) {
   }
 }
 
+TEST_F(PlayScene, WhilePausedTheKeyboardNeitherAttacksMovesNorShields) {
+  Start(0);
+  UntilRunStarts();
+  for (int i = 0; i < 600 && BuildingManager::Instance()->spawnBuildingList.empty(); ++i) Frames(1);
+  PlayerController* hero = PlayerController::Instance();
+  Tap("pause");
+  ASSERT_TRUE(GameManager::Instance()->IsPaused());
+  const int lane = hero->positionIndex;
+  const BigInteger damage = hero->MyDamage();
+  auto floorHp = [] {
+    BigInteger sum = 0;
+    for (const auto& b : BuildingManager::Instance()->spawnBuildingList)
+      for (const auto& f : b->floorList)
+        if (f) sum += f->nowHp();
+    return sum;
+  };
+  const BigInteger hp = floorHp();
+  eng::Input::InjectKey("X", true);
+  eng::Input::InjectKey("Left", true);
+  eng::Input::InjectKey("Down", true);
+  Frames(120);
+  EXPECT_EQ(hero->positionIndex, lane);
+  EXPECT_FALSE(hero->isShielding);
+  EXPECT_EQ(floorHp(), hp) << "no floor was hit";
+  EXPECT_EQ(GameManager::Instance()->combo(), 0);
+  eng::Input::InjectKey("X", false);
+  eng::Input::InjectKey("Left", false);
+  eng::Input::InjectKey("Down", false);
+  Frames(1);
+  Tap("pause");
+  ASSERT_FALSE(GameManager::Instance()->IsPaused());
+  eng::Input::InjectKey("Left", true);
+  Frames(2);
+  eng::Input::InjectKey("Left", false);
+  Frames(15);
+  EXPECT_EQ(hero->positionIndex, lane - 1) << "the keys work again after the pause";
+  EXPECT_EQ(hero->MyDamage(), damage);
+}
+
 TEST_F(PlayScene, TheSideButtonsMoveTheHeroBetweenLanes) {
   Start(0);
   UntilRunStarts();
