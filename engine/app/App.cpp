@@ -133,7 +133,11 @@ std::optional<std::string> ParseCommandLine(int argc, char** argv, bool& helpSho
     return "--size: expected WxH with each side 16..8192, got '" + size + "'";
   if (seedOpt->count() > 0) o.seed = seed;
   if (dtOpt->count() == 0) o.fixedDt = o.headless ? App::kDefaultFixedDt : 0.0;
-  o.dataDir = dataDir.empty() ? PlayerPrefs::DefaultDataDir() : std::filesystem::path(dataDir);
+  // A headless run (a test, a bot) never touches the player's own store: its fixed clock would
+  // write its dates into a real save.
+  o.dataDir = !dataDir.empty() ? std::filesystem::path(dataDir)
+              : o.headless     ? std::filesystem::path()
+                               : PlayerPrefs::DefaultDataDir();
   o.script = script;
   o.dumpState = dump;
   for (const std::string& s : shots) {
@@ -279,7 +283,10 @@ int App::Run(int argc, char** argv, const std::function<void()>& startup) {
       LocalDateTime::UseEngineClock(LocalDateTime::HeadlessStart());
     else
       LocalDateTime::UseSystemClock();
-    PlayerPrefs::Open(o.dataDir);
+    if (o.dataDir.empty())
+      PlayerPrefs::OpenTemporary();
+    else
+      PlayerPrefs::Open(o.dataDir);
 
     if (o.headless) {
       Screen::SetSizes(o.width, o.height, o.width, o.height);
@@ -290,8 +297,7 @@ int App::Run(int argc, char** argv, const std::function<void()>& startup) {
       std::string error;
       if (!window.Open(def, error)) {
         PlayerPrefs::Close();
-        std::fprintf(stderr, "stormfang: %s (try --headless)\n", OneLine(error).c_str());
-        return 1;
+        return Exit2(error + "; run with --headless to play without a window");
       }
     }
     if (!o.dumpState.empty() && !StateDump::Start(o.dumpState)) {

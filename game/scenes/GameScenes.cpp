@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
@@ -75,6 +77,39 @@ std::filesystem::path FindContentDir() {
   return SF_CONTENT_DIR;
 }
 
+// What the asset folder lacks for a game with art and sound: "" when complete, else one line
+// naming the folder and the first missing file (and how many more).
+std::string MissingAssets(const std::filesystem::path& dir, eng::SpriteAtlas& atlas) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec))
+    return "asset folder '" + dir.string() + "' does not exist (build the assets, or point SF_ASSET_DIR at them)";
+  std::vector<std::string> missing;
+  if (!fs::is_regular_file(dir / "atlas" / "index.json", ec)) {
+    missing.push_back("atlas/index.json");
+  } else if (!atlas.Load()) {
+    missing.push_back("a readable atlas/index.json");
+  } else {
+    for (const fs::path& page : atlas.PageFiles())
+      if (!fs::is_regular_file(page, ec)) missing.push_back(fs::relative(page, dir, ec).string());
+  }
+  const fs::path manifest = dir / "Sound" / "manifest.json";
+  std::ifstream in(manifest, std::ios::binary);
+  const nlohmann::json sounds = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+  if (!sounds.is_object() || !sounds.contains("files") || !sounds["files"].is_array()) {
+    missing.push_back("a readable Sound/manifest.json");
+  } else {
+    for (const auto& f : sounds["files"])
+      if (f.is_object() && f.contains("path") && f["path"].is_string() &&
+          !fs::is_regular_file(dir / f["path"].get<std::string>(), ec))
+        missing.push_back(f["path"].get<std::string>());
+  }
+  if (missing.empty()) return {};
+  std::string line = "asset folder '" + dir.string() + "' is incomplete: " + missing.front() + " is missing";
+  if (missing.size() > 1) line += " (and " + std::to_string(missing.size() - 1) + " more)";
+  return line;
+}
+
 }  // namespace
 
 std::vector<std::string> ControlNames() {
@@ -97,18 +132,18 @@ void Startup() {
   const auto assets = FindAssetDir();
   eng::SpriteAtlas::Main().SetAssetDir(assets);
   eng::Resources::SetAssetDir(assets.string());
+  auto& atlas = eng::SpriteAtlas::Main();
+  if (const std::string missing = MissingAssets(assets, atlas); !missing.empty()) {
+    eng::App::Fail(missing);
+    return;
+  }
   try {
     GameTables tables = GameTables::Load(FindContentDir());
-    auto& atlas = eng::SpriteAtlas::Main();
-    if (atlas.Load()) {
-      const auto problems = tables.ValidateSprites([&](std::string_view n) { return atlas.Has(n); });
-      if (!problems.empty()) {
-        eng::App::Fail(problems.front() +
-                       (problems.size() > 1 ? " (and " + std::to_string(problems.size() - 1) + " more)" : ""));
-        return;
-      }
-    } else {
-      eng::Log::Warn("no sprite atlas found: content pictures are not checked");
+    const auto problems = tables.ValidateSprites([&](std::string_view n) { return atlas.Has(n); });
+    if (!problems.empty()) {
+      eng::App::Fail(problems.front() +
+                     (problems.size() > 1 ? " (and " + std::to_string(problems.size() - 1) + " more)" : ""));
+      return;
     }
     ValidatedTables() = std::move(tables);
   } catch (const ContentError& e) {
