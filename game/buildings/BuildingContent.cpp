@@ -1,5 +1,7 @@
 #include "game/buildings/BuildingContent.h"
 
+#include <fmt/format.h>
+
 #include <set>
 
 #include "game/buildings/BreakEffectCatalog.h"
@@ -11,8 +13,14 @@ using nlohmann::json;
 
 bool Has(const json& row, std::string_view key) { return row.contains(key); }
 
-float OptFloat(const ContentRow& row, const json& v, std::string_view key, float fallback) {
-  return Has(v, key) ? row.Float(key) : fallback;
+// A number the game can play with: within lo..hi.
+float InRange(const ContentRow& row, std::string_view key, float v, float lo, float hi) {
+  if (!(v >= lo && v <= hi)) row.Fail(fmt::format("{}: {} is outside {}..{}", key, v, lo, hi));
+  return v;
+}
+
+float OptFloat(const ContentRow& row, const json& v, std::string_view key, float fallback, float lo, float hi) {
+  return Has(v, key) ? InRange(row, key, row.Float(key), lo, hi) : fallback;
 }
 bool OptBool(const ContentRow& row, const json& v, std::string_view key, bool fallback) {
   return Has(v, key) ? row.Bool(key) : fallback;
@@ -30,20 +38,34 @@ std::vector<std::string> Strings(const ContentRow& row, std::string_view key) {
 eng::Color ReadColor(const ContentRow& row, std::string_view key) {
   const std::vector<float> c = row.FloatArray(key);
   if (c.size() != 3 && c.size() != 4) row.Fail(std::string(key) + ": must be [r, g, b] or [r, g, b, a] (0..1)");
+  for (float x : c) InRange(row, key, x, 0, 1);
   return {c[0], c[1], c[2], c.size() == 4 ? c[3] : 1.f};
 }
 
-std::array<float, 2> ReadRange(const ContentRow& row, std::string_view key) {
+std::array<float, 2> ReadRange(const ContentRow& row, std::string_view key, float lo, float hi) {
   const std::vector<float> r = row.FloatArray(key);
   if (r.size() != 2 || r[0] > r[1]) row.Fail(std::string(key) + ": must be [min, max] with min <= max");
-  return {r[0], r[1]};
+  return {InRange(row, key, r[0], lo, hi), InRange(row, key, r[1], lo, hi)};
 }
 
-eng::Vec2 ReadVec2(const ContentRow& row, std::string_view key) {
+eng::Vec2 ReadVec2(const ContentRow& row, std::string_view key, float lo, float hi) {
   const std::vector<float> r = row.FloatArray(key);
   if (r.size() != 2) row.Fail(std::string(key) + ": must be [x, y]");
-  return {r[0], r[1]};
+  return {InRange(row, key, r[0], lo, hi), InRange(row, key, r[1], lo, hi)};
 }
+
+// Ranges the game plays with (units, seconds, degrees): far beyond any authored value, short of
+// what would flood the screen, freeze the physics or overflow the arithmetic.
+constexpr float kMaxLifetime = 60;   // seconds a particle lives
+constexpr float kMaxSpeed = 1000;    // units per second
+constexpr float kMaxSize = 100;      // units
+constexpr float kMaxAngle = 3600;    // degrees (start rotation, spin per second, decor rotation)
+constexpr float kMaxGravity = 100;   // multiples of 9.81
+constexpr float kMaxExtent = 100;    // units: emission boxes, offsets, decor positions
+constexpr float kMaxDrag = 100;      // per second
+constexpr float kMaxHpRatio = 1000;  // times the wave's floor hit points
+constexpr float kMaxGravityScale = 100;
+constexpr int kMaxLooks = 64;
 
 // Reads the preset fields present in `v` over `base`.
 ParticleDef ReadParticle(const ContentFile& file, const json& v, std::string entry, ParticleDef base) {
@@ -55,7 +77,7 @@ ParticleDef ReadParticle(const ContentFile& file, const json& v, std::string ent
     if (v["sprites"].is_string()) {
       if (!Has(v, "looks")) row.Fail("sprites: a prefix needs \"looks\" (how many numbered pictures)");
       const int looks = row.Int32("looks");
-      if (looks < 1) row.Fail("looks: must be at least 1");
+      if (looks < 1 || looks > kMaxLooks) row.Fail(fmt::format("looks: must be 1..{}", kMaxLooks));
       base.sprites.clear();
       for (int i = 0; i < looks; ++i) base.sprites.push_back(row.String("sprites") + "/" + std::to_string(i));
     } else {
@@ -67,15 +89,15 @@ ParticleDef ReadParticle(const ContentFile& file, const json& v, std::string ent
     base.color2 = base.color;
   }
   if (Has(v, "color2")) base.color2 = ReadColor(row, "color2");
-  if (Has(v, "lifetime")) base.lifetime = ReadRange(row, "lifetime");
-  if (Has(v, "speed")) base.speed = ReadRange(row, "speed");
-  if (Has(v, "size")) base.size = ReadRange(row, "size");
-  if (Has(v, "rotation")) base.rotation = ReadRange(row, "rotation");
-  if (Has(v, "spin")) base.spin = ReadRange(row, "spin");
-  base.gravity = OptFloat(row, v, "gravity", base.gravity);
-  base.coneAngle = OptFloat(row, v, "coneAngle", base.coneAngle);
-  if (Has(v, "box")) base.box = ReadVec2(row, "box");
-  base.drag = OptFloat(row, v, "drag", base.drag);
+  if (Has(v, "lifetime")) base.lifetime = ReadRange(row, "lifetime", 0, kMaxLifetime);
+  if (Has(v, "speed")) base.speed = ReadRange(row, "speed", -kMaxSpeed, kMaxSpeed);
+  if (Has(v, "size")) base.size = ReadRange(row, "size", 0, kMaxSize);
+  if (Has(v, "rotation")) base.rotation = ReadRange(row, "rotation", -kMaxAngle, kMaxAngle);
+  if (Has(v, "spin")) base.spin = ReadRange(row, "spin", -kMaxAngle, kMaxAngle);
+  base.gravity = OptFloat(row, v, "gravity", base.gravity, -kMaxGravity, kMaxGravity);
+  base.coneAngle = OptFloat(row, v, "coneAngle", base.coneAngle, 0, 180);
+  if (Has(v, "box")) base.box = ReadVec2(row, "box", 0, kMaxExtent);
+  base.drag = OptFloat(row, v, "drag", base.drag, 0, kMaxDrag);
   return base;
 }
 
@@ -92,8 +114,7 @@ FloorDef ReadFloor(const ContentFile& file, const json& v, std::size_t i) {
     if (!BreakEffectCatalog::Has(f.effect)) row.Fail("effect: unknown break effect \"" + f.effect + "\"");
   }
   if (Has(v, "type")) f.type = row.Enum<EFloorType>("type", "EFloorType");
-  f.hpRatio = OptFloat(row, v, "hpRatio", f.hpRatio);
-  if (f.hpRatio < 0) row.Fail("hpRatio: must not be negative");
+  f.hpRatio = OptFloat(row, v, "hpRatio", f.hpRatio, 0, kMaxHpRatio);
   f.isOnePunch = OptBool(row, v, "isOnePunch", f.isOnePunch);
   f.isFlipXRandom = OptBool(row, v, "isFlipXRandom", f.isFlipXRandom);
   if (Has(v, "decor")) {
@@ -103,9 +124,9 @@ FloorDef ReadFloor(const ContentFile& file, const json& v, std::size_t i) {
       drow.CheckKeys({"sprite", "position", "flipX", "rotation"});
       FloorDecorDef decor;
       decor.sprite = drow.String("sprite");
-      if (Has(d, "position")) decor.position = ReadVec2(drow, "position");
+      if (Has(d, "position")) decor.position = ReadVec2(drow, "position", -kMaxExtent, kMaxExtent);
       decor.flipX = OptBool(drow, d, "flipX", false);
-      decor.rotation = OptFloat(drow, d, "rotation", 0);
+      decor.rotation = OptFloat(drow, d, "rotation", 0, -kMaxAngle, kMaxAngle);
       f.decor.push_back(decor);
     }
   }
@@ -124,9 +145,9 @@ BuildingDef ReadBuilding(const ContentFile& file, const json& v, std::size_t i, 
   b.floorAnchorInverse = OptBool(row, v, "floorAnchorInverse", b.floorAnchorInverse);
   if (b.floorAnchorInverse && b.floorAnchor == EFloorAnchor::ALL)
     row.Fail("floorAnchorInverse: needs a lane in floorAnchor (the lane where landing is harmless)");
-  b.offset = OptFloat(row, v, "offset", b.offset);
-  b.randomAnothorPercent = OptFloat(row, v, "randomAnothorPercent", b.randomAnothorPercent);
-  b.gravityScale = OptFloat(row, v, "gravityScale", b.gravityScale);
+  b.offset = OptFloat(row, v, "offset", b.offset, -kMaxExtent, kMaxExtent);
+  b.randomAnothorPercent = OptFloat(row, v, "randomAnothorPercent", b.randomAnothorPercent, 0, 100);
+  b.gravityScale = OptFloat(row, v, "gravityScale", b.gravityScale, 0, kMaxGravityScale);
   if (b.gravityScale <= 0) row.Fail("gravityScale: must be above 0");
   b.floors = Strings(row, "floors");
   if (b.floors.empty()) row.Fail("floors: a building needs at least one floor");
@@ -168,6 +189,7 @@ BuildingContent BuildingContent::Load(const std::filesystem::path& path) {
     defaults = ReadParticle(file, root["particleDefaults"], "particleDefaults", defaults);
 
   BuildingContent content;
+  content.file = file.Path();
   std::set<std::string, std::less<>> names;
   const json& floors = file.Array("floors");
   for (std::size_t i = 0; i < floors.size(); ++i) {
@@ -187,6 +209,31 @@ BuildingContent BuildingContent::Load(const std::filesystem::path& path) {
   const json& themes = file.Array("themes");
   for (std::size_t i = 0; i < themes.size(); ++i) content.themes.push_back(ReadTheme(file, themes[i], i, defaults));
   return content;
+}
+
+std::vector<std::string> BuildingContent::ValidateSprites(const std::function<bool(std::string_view)>& exists) const {
+  std::vector<std::string> problems;
+  auto check = [&](const std::string& entry, std::string_view field, const std::string& name) {
+    if (name.empty() || exists(name)) return;
+    problems.push_back(fmt::format("{}: {}: {} \"{}\" is not in the atlas", file, entry, field, name));
+  };
+  for (std::size_t i = 0; i < floors.size(); ++i) {
+    const FloorDef& f = floors[i];
+    const std::string entry = fmt::format("floors[{}] ({})", i, f.name);
+    check(entry, "sprite", f.sprite);
+    for (const std::string& look : f.looks) check(entry, "looks", look);
+    for (const FloorDecorDef& d : f.decor) check(entry, "decor", d.sprite);
+  }
+  for (std::size_t i = 0; i < themes.size(); ++i) {
+    const ThemeDef& t = themes[i];
+    const std::string entry = fmt::format("themes[{}] ({})", i, t.theme);
+    check(entry, "background.far", t.far);
+    check(entry, "background.near", t.near);
+    check(entry, "background.ground", t.ground);
+    for (const auto& [field, preset] : t.particles)
+      for (const std::string& sprite : preset.sprites) check(entry + ".particles." + field, "sprites", sprite);
+  }
+  return problems;
 }
 
 const FloorDef* BuildingContent::FindFloor(std::string_view name) const {

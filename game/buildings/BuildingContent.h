@@ -9,6 +9,7 @@
 // naming the file, the entry and the problem.
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -70,12 +71,17 @@ struct ThemeDef {
 };
 
 struct BuildingContent {
+  std::string file;  // where it was read from, for messages
   std::vector<FloorDef> floors;
   std::vector<BuildingDef> buildings;
   std::vector<ThemeDef> themes;  // in stage order
 
-  // Reads and checks the file (every reference resolves, names are unique).
+  // Reads and checks the file (every reference resolves, names are unique, every number lies in
+  // the range the game can play with).
   static BuildingContent Load(const std::filesystem::path& file);
+  // Every picture the content names that `exists` does not know, one line per problem naming the
+  // file and the entry.
+  std::vector<std::string> ValidateSprites(const std::function<bool(std::string_view)>& exists) const;
   const FloorDef* FindFloor(std::string_view name) const;
   const BuildingDef* FindBuilding(std::string_view name) const;
 };

@@ -24,6 +24,7 @@
 #include "game/buildings/StageThemeFields.h"
 #include "game/content/ConstValue.h"
 #include "game/content/ContentError.h"
+#include "game/content/ContentFile.h"
 
 namespace {
 
@@ -193,7 +194,7 @@ void CheckTheme(const BuildingContent& content, const ThemeDef& def, const std::
 
 namespace BuildingTemplates {
 
-std::filesystem::path DefaultFile() { return std::filesystem::path(SF_CONTENT_DIR) / "buildings.json"; }
+std::filesystem::path DefaultFile() { return ContentFile::Folder() / "buildings.json"; }
 
 std::string_view ThemeName(int stage) {
   static constexpr std::string_view kNames[kStageCount] = {"forest", "deepsea", "sky", "desert", "factory", "hell"};
@@ -241,6 +242,10 @@ void Register(const std::filesystem::path& file) {
 }
 
 bool IsRegistered() { return Content() != nullptr; }
+
+std::vector<std::string> ValidateSprites(const std::function<bool(std::string_view)>& exists) {
+  return Content() ? Content()->ValidateSprites(exists) : std::vector<std::string>{};
+}
 
 }  // namespace BuildingTemplates
 

@@ -12,8 +12,10 @@
 // BuildingTemplates::SetupLayers() before building the hero: PlayerController reads the mask of
 // "Floor" when it wakes.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 class GameObject;
@@ -35,6 +37,8 @@ void SetupLayers();
 // Reads the file and registers every template (SetupLayers first). Throws ContentError with a
 // one-line message for broken content. Registering again replaces the templates.
 void Register(const std::filesystem::path& file = DefaultFile());
+// Every picture the registered content names that `exists` does not know (BuildingContent).
+std::vector<std::string> ValidateSprites(const std::function<bool(std::string_view)>& exists);
 bool IsRegistered();
 }  // namespace BuildingTemplates
 

@@ -1,6 +1,7 @@
 #include "game/content/ContentFile.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -31,6 +32,11 @@ std::string ParseProblem(const json::parse_error& e) {
 }
 
 }  // namespace
+
+std::filesystem::path ContentFile::Folder() {
+  if (const char* env = std::getenv("SF_CONTENT_DIR"); env && *env) return env;
+  return SF_CONTENT_DIR;
+}
 
 ContentFile ContentFile::Open(const std::filesystem::path& folder, std::string_view fileName) {
   const std::string path = (folder / fileName).string();

@@ -16,9 +16,11 @@
 #include "engine/render/SpriteAtlas.h"
 #include "game/buildings/BuildingTemplates.h"
 #include "game/content/ContentError.h"
+#include "game/content/ContentFile.h"
 #include "game/content/DataManager.h"
 #include "game/i18n/LanguageManager.h"
 #include "game/play/EffectPreview.h"
+#include "game/play/HeroRig.h"
 #include "game/save/InventoryManager.h"
 #include "game/save/PlayerInfo.h"
 #include "game/save/SaveStateDump.h"
@@ -69,12 +71,6 @@ std::filesystem::path FindAssetDir() {
   const auto beside = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "assets";
   if (!ec && std::filesystem::exists(beside / "atlas" / "index.json", ec)) return beside;
   return SF_ASSET_DIR;
-}
-
-// Authored data: $SF_CONTENT_DIR, else the repository's content folder.
-std::filesystem::path FindContentDir() {
-  if (const char* env = std::getenv("SF_CONTENT_DIR"); env && *env) return env;
-  return SF_CONTENT_DIR;
 }
 
 // What the asset folder lacks for a game with art and sound: "" when complete, else one line
@@ -138,8 +134,14 @@ void Startup() {
     return;
   }
   try {
-    GameTables tables = GameTables::Load(FindContentDir());
-    const auto problems = tables.ValidateSprites([&](std::string_view n) { return atlas.Has(n); });
+    GameTables tables = GameTables::Load(ContentFile::Folder());
+    // Buildings and the hero's rig are read now too, not at the first frame that needs them.
+    BuildingTemplates::Register(BuildingTemplates::DefaultFile());
+    const HeroRig& rig = HeroRig::Default();
+    const auto exists = [&](std::string_view n) { return atlas.Has(n); };
+    auto problems = tables.ValidateSprites(exists);
+    for (auto more : {BuildingTemplates::ValidateSprites(exists), rig.ValidateSprites(tables, exists)})
+      problems.insert(problems.end(), more.begin(), more.end());
     if (!problems.empty()) {
       eng::App::Fail(problems.front() +
                      (problems.size() > 1 ? " (and " + std::to_string(problems.size() - 1) + " more)" : ""));

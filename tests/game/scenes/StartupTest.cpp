@@ -2,6 +2,7 @@
 // display stop it with exit code 2 and one line; a headless run without a data folder keeps the
 // player's store out of reach.
 #include <cstdlib>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "tests/support/ProgramTest.h"
@@ -28,9 +29,33 @@ TEST_F(Startup, BrokenContentEndsWithOneLineNamingTheFile) {
   struct Case {
     std::string file, text, mentions;
   };
+  auto edited = [](const char* file, const std::function<void(nlohmann::json&)>& edit) {
+    std::ifstream f(fs::path(SF_CONTENT_DIR) / file);
+    auto j = nlohmann::json::parse(f);
+    edit(j);
+    return j.dump();
+  };
   const std::vector<Case> cases = {
       {"pets.json", "{\"pets\": [", "pets.json"},
       {"weapons.json", weapons.dump(), "STORMFANG"},
+      // Buildings and the rig come from the same folder and are checked before the first frame.
+      {"buildings.json", "{\"floors\": 3}", "buildings.json"},
+      {"buildings.json",
+       edited("buildings.json",
+              [](auto& j) {
+                j["particleDefaults"]["lifetime"] = {0.5, 1e30};
+              }),
+       "lifetime"},
+      {"buildings.json", edited("buildings.json", [](auto& j) { j["floors"][0]["sprite"] = "floor/no-such-picture"; }),
+       "\"floor/no-such-picture\" is not in the atlas"},
+      {"hero_rig.json", edited("hero_rig.json", [](auto& j) { j["height"] = 1e308; }), "height"},
+      {"hero_rig.json",
+       edited("hero_rig.json",
+              [](auto& j) {
+                j["parts"][1]["offset"] = {0, -1e30};
+              }),
+       "offset"},
+      {"hero_rig.json", edited("hero_rig.json", [](auto& j) { j["parts"].back()["name"] = "tail"; }), "part \"tail\""},
   };
   for (const Case& c : cases) {
     const fs::path folder = ContentWith(c.file, c.text);
