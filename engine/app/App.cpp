@@ -38,6 +38,7 @@ extern "C" void OnInterrupt(int) { interrupted = 1; }
 
 struct AppState {
   std::vector<std::function<void(CLI::App&)>> optionHooks;
+  std::vector<std::string> controlNames;
   AppOptions options;
   std::optional<std::string> failure;
 };
@@ -134,7 +135,11 @@ std::optional<std::string> ParseCommandLine(int argc, char** argv, bool& helpSho
     return "--size: expected WxH with each side 16..8192, got '" + size + "'";
   if (seedOpt->count() > 0) o.seed = seed;
   if (dtOpt->count() == 0) o.fixedDt = o.headless ? App::kDefaultFixedDt : 0.0;
-  o.dataDir = dataDir.empty() ? PlayerPrefs::DefaultDataDir() : std::filesystem::path(dataDir);
+  // A headless run (a test, a bot) never touches the player's own store: its fixed clock would
+  // write its dates into a real save.
+  o.dataDir = !dataDir.empty() ? std::filesystem::path(dataDir)
+              : o.headless     ? std::filesystem::path()
+                               : PlayerPrefs::DefaultDataDir();
   o.script = script;
   o.dumpState = dump;
   for (const std::string& s : shots) {
@@ -155,7 +160,14 @@ std::optional<std::string> ParseCommandLine(int argc, char** argv, bool& helpSho
 
 void App::AddOptions(std::function<void(CLI::App&)> add) { A().optionHooks.push_back(std::move(add)); }
 
-void App::ClearOptions() { A().optionHooks.clear(); }
+void App::ClearOptions() {
+  A().optionHooks.clear();
+  A().controlNames.clear();
+}
+
+void App::AddControlNames(const std::vector<std::string>& names) {
+  A().controlNames.insert(A().controlNames.end(), names.begin(), names.end());
+}
 
 void App::Fail(std::string message) {
   if (A().failure) return;
@@ -265,7 +277,10 @@ std::optional<int> RunLoop::Start(const std::function<void()>& startup) {
     LocalDateTime::UseEngineClock(LocalDateTime::HeadlessStart());
   else
     LocalDateTime::UseSystemClock();
-  PlayerPrefs::Open(o.dataDir);
+  if (o.dataDir.empty())
+    PlayerPrefs::OpenTemporary();
+  else
+    PlayerPrefs::Open(o.dataDir);
 
   if (o.headless) {
     Screen::SetSizes(o.width, o.height, o.width, o.height);
@@ -276,8 +291,7 @@ std::optional<int> RunLoop::Start(const std::function<void()>& startup) {
     std::string error;
     if (!window.Open(def, error)) {
       PlayerPrefs::Close();
-      std::fprintf(stderr, "stormfang: %s (try --headless)\n", OneLine(error).c_str());
-      return 1;
+      return Exit2(error + "; run with --headless to play without a window");
     }
     // A window gets the real sound output (falling back to the silent one without a sound card); in
     // the browser it is SDL's web output, which the page resumes on the first touch or key.
@@ -307,7 +321,7 @@ bool RunLoop::Frame() {
   if (App::Failed() || engine->QuitRequested() || interrupted) return false;
   const long long frame = Time::FrameCount();
   if (o.frames && frame >= *o.frames) return false;
-  if (window.IsOpen() && !window.PumpEvents()) return false;
+  if (window.IsOpen() && !window.PumpEvents([this](bool background) { engine->NotifyPause(background); })) return false;
   script.Apply(frame);
 
   while (nextShot < o.screenshots.size() && o.screenshots[nextShot].frame < frame) ++nextShot;
@@ -390,7 +404,14 @@ int App::Run(int argc, char** argv, const std::function<void()>& startup) {
   auto loop = std::make_unique<RunLoop>();
   if (!o.script.empty()) {
     std::string error;
-    if (!loop->script.Load(o.script, error)) return Exit2(error);
+    ScriptPlayer::Limits limits;
+    limits.runFrames = o.frames;
+    if (!A().controlNames.empty())
+      limits.isControl = [](std::string_view name) {
+        const auto& names = A().controlNames;
+        return std::find(names.begin(), names.end(), name) != names.end();
+      };
+    if (!loop->script.Load(o.script, error, limits)) return Exit2(error);
   }
   if (!o.dumpState.empty()) {
     std::ofstream probe(o.dumpState, std::ios::out | std::ios::app);

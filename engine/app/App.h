@@ -8,7 +8,8 @@
 //   --fixed-dt S             real seconds per frame (headless default 1/60; a windowed run
 //                            measures real time unless given)
 //   --seed N                 Random::InitState(N); default 0 headless, time-based otherwise
-//   --data-dir DIR           folder of the preference store (default PlayerPrefs::DefaultDataDir())
+//   --data-dir DIR           folder of the preference store (default PlayerPrefs::DefaultDataDir(); a
+//                            headless run without it uses a throw-away folder, removed at exit)
 //   --size WxH               window or off-screen size in pixels (default 540x960)
 //   --screenshot F:FILE.png  draws frame F (Time::FrameCount() of that frame) into FILE.png,
 //                            headless too; repeatable
@@ -19,8 +20,8 @@
 //
 // Exit codes: 0 after a normal end (frames done, window closed, a quit requested by the game);
 // 2 with one line on stderr ("stormfang: ...") for bad arguments, an unreadable script, an
-// unwritable dump or screenshot file, or an error the game reports through Fail(); 1 when no
-// window can be opened. Headless runs print only warnings and errors of the debug log (unless
+// unwritable dump or screenshot file, no display to open a window on (without --headless), or an
+// error the game reports through Fail(). Headless runs print only warnings and errors of the debug log (unless
 // --verbose), so an exit-2 run prints its one line alone.
 //
 // Headless runs are a pure function of the seed and the inputs: fixed real dt, LocalDateTime on
@@ -48,7 +49,7 @@ struct AppOptions {
   std::optional<long long> frames;  // none: run until quit
   double fixedDt = 0;               // 0: measured real time
   std::optional<std::uint32_t> seed;
-  std::filesystem::path dataDir;
+  std::filesystem::path dataDir;  // empty: a throw-away store (headless runs without --data-dir)
   int width = 540;
   int height = 960;
   std::vector<ScreenshotRequest> screenshots;  // sorted by frame
@@ -64,8 +65,11 @@ class App {
 
   // Adds game options to the parser (called before parsing, in the order added).
   static void AddOptions(std::function<void(CLI::App&)> add);
-  // Forgets the added options (tests that run Run more than once).
+  // Forgets the added options and control names (tests that run Run more than once).
   static void ClearOptions();
+  // Declares named controls a script may press (ScriptPlayer); once any are declared, a script
+  // naming another is refused.
+  static void AddControlNames(const std::vector<std::string>& names);
   // Runs the program. `startup` runs once the options are parsed and the engine, the preference
   // store, the clock and the window exist: it registers the scenes, loads content and loads the
   // first scene (it may call Fail). Returns the exit code.

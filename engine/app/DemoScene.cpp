@@ -73,9 +73,9 @@ class DemoSway : public Behaviour {
 // through the event system.
 class DemoPlayButton : public Behaviour {
  public:
-  std::string controlName = "play";  // the name scripts press it by
-  float flashSeconds = 0.25f;        // how long the hero flashes after a click
-  int burstCount = 40;               // sparks per click
+  std::string controlName = DemoScene::kControlName;  // the name scripts press it by
+  float flashSeconds = 0.25f;                         // how long the hero flashes after a click
+  int burstCount = 40;                                // sparks per click
   Ref<ParticleSystem> sparks;
   Ref<SpriteRenderer> hero;
   std::vector<Ref<Rigidbody2D>> crates;

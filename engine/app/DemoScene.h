@@ -6,6 +6,7 @@ namespace eng {
 class DemoScene {
  public:
   static constexpr const char* kName = "Demo";
+  static constexpr const char* kControlName = "play";  // the named control of its button
   // Adds the scene to the build settings at `buildIndex`.
   static void Register(int buildIndex);
   // Builds the scene's objects into the scene being loaded.

@@ -21,9 +21,20 @@ bool ReadPoint(const json& j, Vec2& out) {
   return true;
 }
 
+// A whole number in min..max under `key`; nullopt for any other value (a fraction, a text, a number
+// past the range, one past 64 bits).
+std::optional<long long> WholeIn(const json& j, const char* key, long long min, long long max) {
+  const json& v = j[key];
+  if (!v.is_number_integer()) return std::nullopt;
+  if (v.is_number_unsigned() && v.get<unsigned long long>() > static_cast<unsigned long long>(max)) return std::nullopt;
+  const long long n = v.get<long long>();
+  if (n < min || n > max) return std::nullopt;
+  return n;
+}
+
 }  // namespace
 
-bool ScriptPlayer::Parse(const std::string& text, std::string& error) {
+bool ScriptPlayer::Parse(const std::string& text, std::string& error, const Limits& limits) {
   steps_.clear();
   next_ = 0;
   std::istringstream in(text);
@@ -39,14 +50,17 @@ bool ScriptPlayer::Parse(const std::string& text, std::string& error) {
     if (lineText.find_first_not_of(" \t\r") == std::string::npos) continue;
     json j = json::parse(lineText, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return fail("not a JSON object");
-    if (!j.contains("frame") || !j["frame"].is_number_integer() || j["frame"].get<long long>() < 0)
-      return fail("needs \"frame\": a whole number >= 0");
-    const long long frame = j["frame"].get<long long>();
+    const auto frameValue = j.contains("frame") ? WholeIn(j, "frame", 0, kMaxFrame) : std::nullopt;
+    if (!frameValue) return fail("needs \"frame\": a whole number from 0 to " + std::to_string(kMaxFrame));
+    const long long frame = *frameValue;
+    if (limits.runFrames && frame >= *limits.runFrames)
+      return fail("frame " + std::to_string(frame) + " is never reached (--frames " +
+                  std::to_string(*limits.runFrames) + " runs frames 0.." + std::to_string(*limits.runFrames - 1) + ")");
     int pointer = 0;
     if (j.contains("pointer")) {
-      if (!j["pointer"].is_number_integer() || j["pointer"].get<int>() < 0)
-        return fail("\"pointer\" must be a whole number >= 0");
-      pointer = j["pointer"].get<int>();
+      const auto p = WholeIn(j, "pointer", 0, kMaxPointer);
+      if (!p) return fail("\"pointer\" must be a whole number from 0 to " + std::to_string(kMaxPointer));
+      pointer = static_cast<int>(*p);
     }
     int actions = 0;
     for (const char* k : {"down", "up", "tap", "drag", "key", "keyup"}) actions += j.contains(k) ? 1 : 0;
@@ -56,6 +70,7 @@ bool ScriptPlayer::Parse(const std::string& text, std::string& error) {
       const bool down = j.contains("down");
       const json& n = j[down ? "down" : "up"];
       if (!n.is_string() || n.get<std::string>().empty()) return fail("a control name must be a non-empty text");
+      if (limits.isControl && !limits.isControl(n.get<std::string>())) return fail("unknown control " + n.dump());
       steps_.push_back({frame, down ? EStep::ControlDown : EStep::ControlUp, n.get<std::string>(), 0, {}, {}});
     } else if (j.contains("key") || j.contains("keyup")) {
       const bool down = j.contains("key");
@@ -74,10 +89,13 @@ bool ScriptPlayer::Parse(const std::string& text, std::string& error) {
         return fail("\"drag\" must be [[x0, y0], [x1, y1]]");
       int frames = 10;
       if (j.contains("frames")) {
-        if (!j["frames"].is_number_integer() || j["frames"].get<int>() < 1)
-          return fail("\"frames\" must be a whole number >= 1");
-        frames = j["frames"].get<int>();
+        const auto n = WholeIn(j, "frames", 1, kMaxDragFrames);
+        if (!n) return fail("\"frames\" must be a whole number from 1 to " + std::to_string(kMaxDragFrames));
+        frames = static_cast<int>(*n);
       }
+      if (limits.runFrames && frame + frames >= *limits.runFrames)
+        return fail("the drag ends at frame " + std::to_string(frame + frames) + ", after the run (--frames " +
+                    std::to_string(*limits.runFrames) + ")");
       steps_.push_back({frame, EStep::Pointer, {}, pointer, EPointerPhase::Down, a});
       for (int k = 1; k <= frames; ++k)
         steps_.push_back({frame + k,
@@ -93,7 +111,7 @@ bool ScriptPlayer::Parse(const std::string& text, std::string& error) {
   return true;
 }
 
-bool ScriptPlayer::Load(const std::filesystem::path& path, std::string& error) {
+bool ScriptPlayer::Load(const std::filesystem::path& path, std::string& error, const Limits& limits) {
   std::error_code ec;
   std::ifstream in(path, std::ios::binary);
   if (!std::filesystem::is_regular_file(path, ec) || !in) {
@@ -106,7 +124,7 @@ bool ScriptPlayer::Load(const std::filesystem::path& path, std::string& error) {
     error = "cannot read the input script '" + path.string() + "'";
     return false;
   }
-  if (!Parse(text.str(), error)) {
+  if (!Parse(text.str(), error, limits)) {
     error = path.string() + ": " + error;
     return false;
   }

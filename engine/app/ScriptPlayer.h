@@ -16,8 +16,15 @@
 // flipped. Tap and drag use pointer 0
 // unless "pointer":N. Blank lines are skipped. `frame` is Time::FrameCount() of the frame the line
 // applies to (the first frame is 0).
+//
+// Refused, with the line's number: a frame above kMaxFrame or one the run never reaches (Limits),
+// a drag of more than kMaxDragFrames frames or one that ends after the run, a pointer outside
+// 0..kMaxPointer, and a control name the program does not declare (Limits::isControl).
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -27,10 +34,21 @@ namespace eng {
 
 class ScriptPlayer {
  public:
+  static constexpr long long kMaxFrame = 1'000'000'000'000LL;  // the largest --frames
+  static constexpr int kMaxDragFrames = 3600;                  // a minute at 60 frames a second
+  static constexpr int kMaxPointer = 99;  // ids from Input::kFirstControlPointer up are the controls'
+
+  // What the run allows.
+  struct Limits {
+    std::optional<long long> runFrames;  // --frames: frames 0..runFrames-1 run; none: unbounded
+    // Whether a control name exists; none: every name is taken as it stands.
+    std::function<bool(std::string_view)> isControl;
+  };
+
   // Parses a whole script. False with `error` ("line 3: ...") on the first bad line.
-  bool Parse(const std::string& text, std::string& error);
+  bool Parse(const std::string& text, std::string& error, const Limits& limits = {});
   // Reads and parses a file; an unreadable file is an error too.
-  bool Load(const std::filesystem::path& path, std::string& error);
+  bool Load(const std::filesystem::path& path, std::string& error, const Limits& limits = {});
 
   // Injects everything due at `frame` (call once per frame before the engine's Tick).
   void Apply(long long frame);

@@ -10,6 +10,10 @@
 //   Update       every frame;  LateUpdate  every frame after Update
 //   OnDisable    each time it stops being active and enabled (also before OnDestroy)
 //   OnDestroy    once, at the end of the frame in which it or its object was destroyed
+// Application hooks, on every awake behaviour, active or not, between frames:
+//   OnApplicationPause(true / false)  the app went to the background / came back
+//   OnApplicationQuit                 once, after the last frame (window closed, SIGTERM or SIGINT,
+//                                     the end of --frames, a quit the game asked for)
 // Hooks must not delete objects directly: use Destroy().
 #include <functional>
 #include <string>
@@ -38,6 +42,7 @@ class Behaviour : public Component {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationQuit() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
   // Physics contacts, delivered after the step to the behaviours of both objects.
   virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
   virtual void OnTriggerExit2D(Collider2D* /*other*/) {}

@@ -181,6 +181,13 @@ void Engine::NotifyQuit() {
   }
 }
 
+void Engine::NotifyPause(bool paused) {
+  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b && b->IsAlive() && b->awoken_) Guarded(*b, "OnApplicationPause", [&] { b->OnApplicationPause(paused); });
+  }
+}
+
 void Engine::FinalDestroy(Object* o) {
   // Hooks first (the whole tree), then free; the registry forgets the freed behaviours.
   std::vector<Behaviour*> gone;

@@ -64,6 +64,9 @@ class Engine {
   bool QuitRequested() const { return quitRequested_; }
   // Calls OnApplicationQuit on every live behaviour (the app does this once before shutting down).
   void NotifyQuit();
+  // Calls OnApplicationPause(paused) on every live behaviour (the app going to the background and
+  // back); never inside a frame.
+  void NotifyPause(bool paused);
 
   // Engine side: behaviour registry and destruction.
   void Register(Behaviour* b) { behaviours_.push_back(b); }

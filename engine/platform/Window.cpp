@@ -15,11 +15,28 @@ bool Window::Open(const WindowDef& def, std::string& error) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, Screen::NeverSleep() ? "0" : "1");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+#if defined(__linux__) && !defined(__ANDROID__)
+  // A desktop without a display server: say so before SDL's drivers probe it (and print their own
+  // complaints). A driver asked for by name (SDL_VIDEODRIVER) is left to try.
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    error = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    return false;
+  }
+#endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot start the video system: ") + SDL_GetError();
     return false;
   }
   ownsVideo_ = true;
+  // SDL falls back to drivers that show nothing when there is no display; such a window is only
+  // wanted when asked for by name (SDL_VIDEODRIVER, as tests do).
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && SDL_strcasecmp(asked, driver.c_str()) == 0)) {
+    error = "no display to open a window on (SDL found only its '" + driver + "' video driver)";
+    Close();
+    return false;
+  }
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
   if (def.resizable) flags |= SDL_WINDOW_RESIZABLE;
   window_ =
@@ -69,11 +86,20 @@ void Window::RefreshSize() {
   Screen::SetSizes(dw, dh, ww, wh);
 }
 
-bool Window::PumpEvents() {
+bool Window::PumpEvents(const std::function<void(bool)>& onBackground) {
   bool open = true;
+  auto setBackground = [&](bool b) {
+    if (b == background_) return;
+    background_ = b;
+    if (onBackground) onBackground(b);
+  };
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
-    if (e.type == SDL_QUIT) open = false;
+    if (e.type == SDL_QUIT || e.type == SDL_APP_TERMINATING) open = false;
+    if (e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_DIDENTERBACKGROUND) setBackground(true);
+    if (e.type == SDL_APP_WILLENTERFOREGROUND || e.type == SDL_APP_DIDENTERFOREGROUND) setBackground(false);
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_MINIMIZED) setBackground(true);
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_RESTORED) setBackground(false);
     if (e.type == SDL_WINDOWEVENT &&
         (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED))
       RefreshSize();

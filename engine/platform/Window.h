@@ -2,6 +2,7 @@
 // The game's one window: SDL2, resizable, high-DPI aware, with an accelerated renderer (software
 // when none exists). The portrait view is letterboxed inside it (Screen). Pumping its events feeds
 // Input and keeps Screen's sizes current.
+#include <functional>
 #include <string>
 
 struct SDL_Window;
@@ -30,8 +31,10 @@ class Window {
   void Close();
   bool IsOpen() const { return window_ != nullptr; }
 
-  // Hands every pending SDL event to Input. False once the user asked to close the window.
-  bool PumpEvents();
+  // Hands every pending SDL event to Input. False once the user asked to close the window (or the
+  // system is ending the app). `onBackground(true)` runs when the app goes to the background (a
+  // phone's home key, a minimised window) and `onBackground(false)` when it comes back.
+  bool PumpEvents(const std::function<void(bool)>& onBackground = {});
   void Present();
   // Re-reads the drawable size into Screen (after a resize or a display change).
   void RefreshSize();
@@ -46,6 +49,7 @@ class Window {
   SDL_Renderer* renderer_ = nullptr;
   bool vsync_ = false;
   bool ownsVideo_ = false;
+  bool background_ = false;
 };
 
 }  // namespace eng

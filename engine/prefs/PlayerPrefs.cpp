@@ -5,7 +5,9 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -62,12 +64,12 @@ struct OpenResult {
 };
 
 // Broken means the file itself is unusable as our store and may be moved aside; anything else
-// (locks, I/O, memory, permissions) is a state of the machine, and moving the file would not help.
+// (locks, I/O, memory, permissions, a file the system cannot open) is a state of the machine, and
+// moving the file would lose a store that is fine once the machine is.
 EOpen Classify(int rc) {
   switch (rc & 0xff) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
-    case SQLITE_CANTOPEN:
     case SQLITE_FORMAT:
       return EOpen::Broken;
     default:
@@ -104,15 +106,26 @@ std::string ColumnString(sqlite3_stmt* s, int col) {
 // Opens the file at `path` as our store and loads it into `st`; on failure `st` keeps no handle.
 OpenResult TryOpen(const fs::path& path, Store& st) {
   std::error_code ec;
+  // Read and write access to the file and its folder (the journal lives beside the file) come
+  // first: without them the file cannot be judged, and is no broken store.
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  if (access(folder.c_str(), R_OK | W_OK | X_OK) != 0)
+    return {EOpen::Unavailable, fmt::format("cannot use the folder: {}", std::strerror(errno))};
   if (fs::exists(path, ec)) {
     if (!fs::is_regular_file(path, ec)) return {EOpen::Broken, "not a regular file"};
+    if (access(path.c_str(), R_OK | W_OK) != 0)
+      return {EOpen::Unavailable, fmt::format("cannot open: {}", std::strerror(errno))};
     // SQLite may trim a journal lying next to a file it cannot read; judging the header first keeps
     // both exactly as found.
     if (fs::file_size(path, ec) > 0) {
       char header[16] = {};
       std::ifstream in(path, std::ios::binary);
-      if (!in.read(header, sizeof header) || std::string_view(header, sizeof header) != kSqliteHeader)
+      if (!in) return {EOpen::Unavailable, fmt::format("cannot open: {}", std::strerror(errno))};
+      if (!in.read(header, sizeof header)) {
+        if (in.bad()) return {EOpen::Unavailable, "cannot read: I/O error"};
         return {EOpen::Broken, "not a database file"};
+      }
+      if (std::string_view(header, sizeof header) != kSqliteHeader) return {EOpen::Broken, "not a database file"};
     }
   }
 
@@ -267,8 +280,9 @@ bool PlayerPrefs::Open(const fs::path& dir) {
   std::error_code ec;
   fs::create_directories(dir, ec);
   if (ec) {
-    Log::Error("preference store: cannot create data folder {}: {}; settings will not be kept", dir.string(),
+    Log::Error("preference store: cannot create data folder {}: {}; saving is off for this session", dir.string(),
                ec.message());
+    st.warnedMemoryOnly = true;
     return false;
   }
   const fs::path path = dir / kFileName;
@@ -278,8 +292,9 @@ bool PlayerPrefs::Open(const fs::path& dir) {
   if (r.kind == EOpen::Broken) {
     fs::path movedTo;
     if (!MoveAside(path, movedTo)) {
-      Log::Error("preference store {} is unreadable ({}) and cannot be moved aside; settings will not be kept",
+      Log::Error("preference store {} is unreadable ({}) and cannot be moved aside; saving is off for this session",
                  path.string(), r.reason);
+      st.warnedMemoryOnly = true;
       return false;
     }
     Log::Error("preference store {} is unreadable ({}); kept as {}, starting a fresh store", path.string(), r.reason,
@@ -287,7 +302,9 @@ bool PlayerPrefs::Open(const fs::path& dir) {
     r = TryOpen(path, st);
   }
   if (r.kind != EOpen::Ok) {
-    Log::Error("preference store {}: {}; settings will not be kept", path.string(), r.reason);
+    Log::Error("preference store {}: {}; the file is left as it is and saving is off for this session", path.string(),
+               r.reason);
+    st.warnedMemoryOnly = true;  // said once, here
     return false;
   }
   st.path = path;

@@ -7,9 +7,11 @@
 //   and Close(), each time as one transaction holding every pending change; whatever was not saved
 //   is lost when the process dies.
 // - Each value keeps its type: GetInt on a key holding a bool or a string returns the default.
-// - A store file that cannot be read as our database is renamed to "prefs.db.broken-N" (kept for
-//   inspection), an error is logged and a fresh store starts. A store that is only busy (held by
-//   another process) is never moved; the session then runs in memory and its saves fail loudly.
+// - A store file that is not our database (not SQLite, another program's, damaged pages) is renamed
+//   to "prefs.db.broken-N" (kept for inspection), an error is logged and a fresh store starts.
+// - A store that cannot be opened (no permission on the file or its folder, an I/O error, held by
+//   another process) is never touched: the session runs in memory with saving off, said once in
+//   the log, and the next start that can open it finds it as it was.
 // - Before Open (or after a failed one) the store works in memory only and Save() reports false.
 // - Main thread only.
 #include <filesystem>

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer2D.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 
@@ -81,6 +83,39 @@ void Renderer2D::DrawQuad(const Texture* tex, const Vec2 corners[4], const Vec2 
   const SDL_Color c = ToSdl(color);
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, corners[i].y}, c, {uv[i].x, uv[i].y}};
+  // SDL's software renderer blits an axis-aligned triangle pair as a rectangle and mishandles one
+  // that reaches past the target's edges (it reads outside the texture). Such quads are clipped
+  // to the viewport here, their texture coordinates cut with them; rotated quads go to the
+  // triangle rasteriser, which clips for itself.
+  const bool aligned = corners[0].y == corners[1].y && corners[3].y == corners[2].y && corners[0].x == corners[3].x &&
+                       corners[1].x == corners[2].x;
+  if (aligned) {
+    const float x0 = corners[0].x, x1 = corners[1].x, y0 = corners[0].y, y1 = corners[3].y;
+    if (x0 == x1 || y0 == y1) return;  // no area
+    // The visible span along each side as fractions s (corner 0 to 1) and t (corner 0 to 3).
+    auto span = [](float a, float b, float lo, float hi, float& f0, float& f1) {
+      const float mn = std::min(a, b), mx = std::max(a, b);
+      const float cmn = std::max(mn, lo), cmx = std::min(mx, hi);
+      if (!(cmn < cmx)) return false;  // outside (NaN included)
+      f0 = (cmn - a) / (b - a);
+      f1 = (cmx - a) / (b - a);
+      return true;
+    };
+    float s0 = 0, s1 = 1, t0 = 0, t1 = 1;
+    if (!span(x0, x1, 0, viewport_.w, s0, s1) || !span(y0, y1, 0, viewport_.h, t0, t1)) return;
+    if (s0 != 0 || s1 != 1 || t0 != 0 || t1 != 1) {
+      const Vec2 du = uv[1] - uv[0], dv = uv[3] - uv[0];
+      auto at = [&](float s, float t, SDL_Vertex& out) {
+        out.position = {x0 + (x1 - x0) * s, y0 + (y1 - y0) * t};
+        const Vec2 q = uv[0] + du * s + dv * t;
+        out.tex_coord = {q.x, q.y};
+      };
+      at(s0, t0, v[0]);
+      at(s1, t0, v[1]);
+      at(s1, t1, v[2]);
+      at(s0, t1, v[3]);
+    }
+  }
   static constexpr int kIdx[6] = {
       0, 1, 3, 1, 2, 3};  // (BL, BR, TL) (BR, TR, TL): SDL's software renderer blits such pairs as rectangles
   ++quadCount_;

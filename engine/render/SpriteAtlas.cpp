@@ -36,6 +36,7 @@ void SpriteAtlas::SetAssetDir(std::filesystem::path dir) {
   fromIndex_.clear();
   for (auto& p : pages_) retiredPages_.push_back(std::move(p));
   pages_.clear();
+  pageFiles_.clear();
   reportedMissing_.clear();
   assetDir_ = std::move(dir);
   indexRead_ = false;
@@ -74,7 +75,8 @@ bool SpriteAtlas::Load() {
       Log::Error("sprite atlas index '{}': page names must be strings", file.string());
       return false;
     }
-    pages_.push_back(Texture::FromFile((assetDir_ / "atlas" / p.get<std::string>()).string()));
+    pageFiles_.push_back(assetDir_ / "atlas" / p.get<std::string>());
+    pages_.push_back(Texture::FromFile(pageFiles_.back().string()));
     pages.push_back(pages_.back().get());
   }
   int added = 0;

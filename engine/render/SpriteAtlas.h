@@ -52,6 +52,8 @@ class SpriteAtlas {
   std::vector<std::string> Names();
   float pixelsPerUnit() const { return pixelsPerUnit_; }
   int PageCount() const { return static_cast<int>(pages_.size()); }
+  // The image files of the index's pages, in page order (read on first use, so they may be absent).
+  const std::vector<std::filesystem::path>& PageFiles() const { return pageFiles_; }
   Texture* Page(int i) const;
 
   // Code-made content. The atlas keeps the texture; the sprite refers to a texture it keeps or to
@@ -68,6 +70,7 @@ class SpriteAtlas {
   bool indexRead_ = false;
   float pixelsPerUnit_ = 100;
   std::vector<std::unique_ptr<Texture>> pages_;
+  std::vector<std::filesystem::path> pageFiles_;
   std::vector<std::unique_ptr<Texture>> ownTextures_;
   std::unordered_map<std::string, std::unique_ptr<Sprite>> sprites_;
   std::vector<std::unique_ptr<Sprite>> retired_;  // from a previous asset folder, kept alive

@@ -37,7 +37,7 @@ FloorDef ReadFloor(const ContentFile& file, const json& v, std::size_t i,
     if (!isBreakEffect(f.effect)) row.Fail("effect: unknown break effect \"" + f.effect + "\"");
   }
   if (Has(v, "type")) f.type = row.Enum<EFloorType>("type", "EFloorType");
-  f.hpRatio = OptFloat(row, v, "hpRatio", f.hpRatio);
+  f.hpRatio = OptFloat(row, v, "hpRatio", f.hpRatio, 0, kMaxHpRatio);
   if (f.hpRatio < 0) row.Fail("hpRatio: must not be negative");
   f.isOnePunch = OptBool(row, v, "isOnePunch", f.isOnePunch);
   f.isFlipXRandom = OptBool(row, v, "isFlipXRandom", f.isFlipXRandom);
@@ -48,9 +48,9 @@ FloorDef ReadFloor(const ContentFile& file, const json& v, std::size_t i,
       drow.CheckKeys({"sprite", "position", "flipX", "rotation"});
       FloorDecorDef decor;
       decor.sprite = drow.String("sprite");
-      if (Has(d, "position")) decor.position = Vec2(drow, "position");
+      if (Has(d, "position")) decor.position = Vec2(drow, "position", -kMaxExtent, kMaxExtent);
       decor.flipX = OptBool(drow, d, "flipX", false);
-      decor.rotation = OptFloat(drow, d, "rotation", 0);
+      decor.rotation = OptFloat(drow, d, "rotation", 0, -kMaxAngle, kMaxAngle);
       f.decor.push_back(decor);
     }
   }
@@ -70,9 +70,9 @@ BuildingDef ReadBuilding(const ContentFile& file, const json& v, std::size_t i, 
   b.floorAnchorInverse = OptBool(row, v, "floorAnchorInverse", b.floorAnchorInverse);
   if (b.floorAnchorInverse && b.floorAnchor == EFloorAnchor::ALL)
     row.Fail("floorAnchorInverse: needs a lane in floorAnchor (the lane where landing is harmless)");
-  b.offset = OptFloat(row, v, "offset", b.offset);
-  b.randomAnothorPercent = OptFloat(row, v, "randomAnothorPercent", b.randomAnothorPercent);
-  b.gravityScale = OptFloat(row, v, "gravityScale", b.gravityScale);
+  b.offset = OptFloat(row, v, "offset", b.offset, -kMaxExtent, kMaxExtent);
+  b.randomAnothorPercent = OptFloat(row, v, "randomAnothorPercent", b.randomAnothorPercent, 0, 100);
+  b.gravityScale = OptFloat(row, v, "gravityScale", b.gravityScale, 0, kMaxGravityScale);
   if (b.gravityScale <= 0) row.Fail("gravityScale: must be above 0");
   b.floors = Strings(row, "floors");
   if (b.floors.empty()) row.Fail("floors: a building needs at least one floor");

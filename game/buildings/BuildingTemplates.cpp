@@ -1,5 +1,7 @@
 #include "game/buildings/BuildingTemplates.h"
 
+#include <fmt/format.h>
+
 #include <memory>
 #include <utility>
 #include <vector>
@@ -25,6 +27,7 @@
 #include "game/buildings/ThemeContent.h"
 #include "game/content/ConstValue.h"
 #include "game/content/ContentError.h"
+#include "game/content/ContentFile.h"
 
 namespace {
 
@@ -205,7 +208,7 @@ void CheckThemes(const ThemeContent& themes, const BuildingContent& buildings, c
 
 namespace BuildingTemplates {
 
-std::filesystem::path DefaultFolder() { return SF_CONTENT_DIR; }
+std::filesystem::path DefaultFolder() { return ContentFile::Folder(); }
 
 std::string_view ThemeName(int stage) {
   if (!IsRegistered()) Register();
@@ -258,6 +261,35 @@ void Register(const std::filesystem::path& folder) {
 }
 
 bool IsRegistered() { return Content() != nullptr; }
+
+std::vector<std::string> ValidateSprites(const std::function<bool(std::string_view)>& exists) {
+  std::vector<std::string> problems;
+  const auto content = Content();
+  if (!content) return problems;
+  auto check = [&](const std::string& where, std::string_view field, const std::string& name) {
+    if (name.empty() || exists(name)) return;
+    problems.push_back(fmt::format("{}: {} \"{}\" is not in the atlas", where, field, name));
+  };
+  const std::string buildings = (DefaultFolder() / "buildings.json").string();
+  for (std::size_t i = 0; i < content->buildings.floors.size(); ++i) {
+    const FloorDef& f = content->buildings.floors[i];
+    const std::string where = fmt::format("{}: floors[{}] ({})", buildings, i, f.name);
+    check(where, "sprite", f.sprite);
+    for (const std::string& look : f.looks) check(where, "looks", look);
+    for (const FloorDecorDef& d : f.decor) check(where, "decor", d.sprite);
+  }
+  const std::string themes = (DefaultFolder() / ThemeContent::kFileName).string();
+  for (std::size_t i = 0; i < content->themes.themes.size(); ++i) {
+    const ThemeDef& t = content->themes.themes[i];
+    const std::string where = fmt::format("{}: themes[{}] ({})", themes, i, t.name);
+    check(where, "background.far", t.far);
+    check(where, "background.near", t.near);
+    check(where, "background.ground", t.ground);
+    for (const ParticleDef& p : t.particles)
+      for (const std::string& sprite : p.sprites) check(where + ".particles." + p.name, "sprites", sprite);
+  }
+  return problems;
+}
 
 }  // namespace BuildingTemplates
 

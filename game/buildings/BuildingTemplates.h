@@ -14,8 +14,10 @@
 // BuildingTemplates::SetupLayers() before building the hero: PlayerController reads the mask of
 // "Floor" when it wakes.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct ThemeContent;
 
@@ -43,6 +45,9 @@ void SetupLayers();
 // again replaces the templates.
 void Register(const std::filesystem::path& folder = DefaultFolder());
 bool IsRegistered();
+// Every picture the registered content names that `exists` does not know, one line each naming
+// the file and the entry.
+std::vector<std::string> ValidateSprites(const std::function<bool(std::string_view)>& exists);
 }  // namespace BuildingTemplates
 
 // Builds stage `stage`'s background (its far, near and ground pictures, and under it the stage

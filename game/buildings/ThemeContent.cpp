@@ -1,5 +1,7 @@
 #include "game/buildings/ThemeContent.h"
 
+#include <fmt/format.h>
+
 #include <map>
 #include <set>
 
@@ -41,7 +43,7 @@ ParticleDef ReadParticle(const ContentFile& file, const json& v, const std::stri
     if (v["sprites"].is_string()) {
       if (!Has(v, "looks")) row.Fail("sprites: a prefix needs \"looks\" (how many numbered pictures)");
       const int looks = row.Int32("looks");
-      if (looks < 1) row.Fail("looks: must be at least 1");
+      if (looks < 1 || looks > kMaxLooks) row.Fail(fmt::format("looks: must be 1..{}", kMaxLooks));
       base.sprites.clear();
       for (int i = 0; i < looks; ++i) base.sprites.push_back(row.String("sprites") + "/" + std::to_string(i));
     } else {
@@ -53,15 +55,15 @@ ParticleDef ReadParticle(const ContentFile& file, const json& v, const std::stri
     base.color2 = base.color;
   }
   if (Has(v, "color2")) base.color2 = Color(row, "color2");
-  if (Has(v, "lifetime")) base.lifetime = Range(row, "lifetime");
-  if (Has(v, "speed")) base.speed = Range(row, "speed");
-  if (Has(v, "size")) base.size = Range(row, "size");
-  if (Has(v, "rotation")) base.rotation = Range(row, "rotation");
-  if (Has(v, "spin")) base.spin = Range(row, "spin");
-  base.gravity = OptFloat(row, v, "gravity", base.gravity);
-  base.coneAngle = OptFloat(row, v, "coneAngle", base.coneAngle);
-  if (Has(v, "box")) base.box = Vec2(row, "box");
-  base.drag = OptFloat(row, v, "drag", base.drag);
+  if (Has(v, "lifetime")) base.lifetime = Range(row, "lifetime", 0, kMaxLifetime);
+  if (Has(v, "speed")) base.speed = Range(row, "speed", -kMaxSpeed, kMaxSpeed);
+  if (Has(v, "size")) base.size = Range(row, "size", 0, kMaxSize);
+  if (Has(v, "rotation")) base.rotation = Range(row, "rotation", -kMaxAngle, kMaxAngle);
+  if (Has(v, "spin")) base.spin = Range(row, "spin", -kMaxAngle, kMaxAngle);
+  base.gravity = OptFloat(row, v, "gravity", base.gravity, -kMaxGravity, kMaxGravity);
+  base.coneAngle = OptFloat(row, v, "coneAngle", base.coneAngle, 0, 180);
+  if (Has(v, "box")) base.box = Vec2(row, "box", 0, kMaxExtent);
+  base.drag = OptFloat(row, v, "drag", base.drag, 0, kMaxDrag);
   return base;
 }
 
@@ -171,7 +173,8 @@ BreakEffectDef ReadBreakEffect(const ContentFile& file, const json& v, std::size
     for (const auto& [op, particle] : theme->operations) known = known || op == e.operation;
     if (!known) row.Fail("operation: \"" + e.operation + "\" is no particle operation of " + e.theme);
     e.emitCount = row.Int32("emitCount");
-    if (e.emitCount < 1) row.Fail("emitCount: must be at least 1");
+    if (e.emitCount < 1 || e.emitCount > kMaxEmitCount)
+      row.Fail(fmt::format("emitCount: must be 1..{}", kMaxEmitCount));
   } else if (Has(v, "operation") || Has(v, "emitCount")) {
     row.Fail("operation, emitCount: a burst needs a \"theme\"");
   }

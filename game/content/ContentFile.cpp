@@ -1,6 +1,7 @@
 #include "game/content/ContentFile.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -21,7 +22,7 @@ void CheckObjectKeys(const json& object, const std::vector<std::string_view>& al
 }
 
 // The parser's message without its "[json.exception...]" prefix, on one line.
-std::string ParseProblem(const json::parse_error& e) {
+std::string ParseProblem(const json::exception& e) {
   std::string text = e.what();
   if (const auto close = text.find("] "); text.rfind("[json.exception", 0) == 0 && close != std::string::npos)
     text.erase(0, close + 2);
@@ -31,6 +32,11 @@ std::string ParseProblem(const json::parse_error& e) {
 }
 
 }  // namespace
+
+std::filesystem::path ContentFile::Folder() {
+  if (const char* env = std::getenv("SF_CONTENT_DIR"); env && *env) return env;
+  return SF_CONTENT_DIR;
+}
 
 ContentFile ContentFile::Open(const std::filesystem::path& folder, std::string_view fileName) {
   const std::string path = (folder / fileName).string();
@@ -45,7 +51,7 @@ ContentFile ContentFile::Parse(std::string path, std::string_view text) {
   json root;
   try {
     root = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // a syntax error, or a number past any range ("1e77777")
     throw ContentError(path + ": " + ParseProblem(e));
   }
   if (!root.is_object()) throw ContentError(path + ": the top level must be a JSON object");

@@ -15,6 +15,9 @@
 
 class ContentFile {
  public:
+  // The content folder every loader reads: $SF_CONTENT_DIR when set, else the build's own.
+  static std::filesystem::path Folder();
+
   // Reads and parses `folder/fileName`. Throws ContentError when it is missing or not valid JSON,
   // or when its top level is not an object.
   static ContentFile Open(const std::filesystem::path& folder, std::string_view fileName);

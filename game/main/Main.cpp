@@ -6,5 +6,6 @@
 
 int main(int argc, char** argv) {
   eng::App::AddOptions(GameOptions::AddTo);
+  eng::App::AddControlNames(GameScenes::ControlNames());
   return eng::App::Run(argc, argv, GameScenes::Startup);
 }

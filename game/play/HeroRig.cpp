@@ -1,5 +1,8 @@
 #include "game/play/HeroRig.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -7,7 +10,9 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/content/ContentError.h"
+#include "game/content/ContentFile.h"
 #include "game/content/EnumText.h"
+#include "game/content/GameTables.h"
 #include "game/save/PlayerInfo.h"
 
 namespace {
@@ -58,7 +63,7 @@ std::string HeroLook::SpriteFor(const std::string& part) const {
   return {};
 }
 
-std::filesystem::path HeroRig::DefaultFile() { return std::filesystem::path(SF_CONTENT_DIR) / "hero_rig.json"; }
+std::filesystem::path HeroRig::DefaultFile() { return ContentFile::Folder() / "hero_rig.json"; }
 
 const HeroRig& HeroRig::Default() {
   static const HeroRig rig = Load(DefaultFile());
@@ -76,8 +81,16 @@ HeroRig HeroRig::Load(const std::filesystem::path& file) {
     throw ContentError(where + "not valid JSON (" + e.what() + ")");
   }
   HeroRig rig;
+  rig.file = file.string();
+  // Finite numbers in the ranges a rig of a 1.6-unit hero can use.
+  auto inRange = [&](const std::string& entry, const char* field, const nlohmann::json& v, double lo, double hi) {
+    if (!v.is_number() || !(v.get<double>() >= lo && v.get<double>() <= hi))
+      throw ContentError(where + entry + field + ": " + v.dump() + " is outside " + fmt::format("{}..{}", lo, hi));
+    return v.get<double>();
+  };
+  constexpr double kMaxHeight = 10, kMaxOffset = 10, kMaxOrder = 1000;
   try {
-    rig.height = j.value("height", rig.height);
+    if (j.contains("height")) rig.height = static_cast<float>(inRange("", "height", j["height"], 0.1, kMaxHeight));
     const nlohmann::json& parts = j.at("parts");
     for (std::size_t i = 0; i < parts.size(); ++i) {
       const nlohmann::json& p = parts[i];
@@ -86,8 +99,11 @@ HeroRig HeroRig::Load(const std::filesystem::path& file) {
       part.name = p.at("name").get<std::string>();
       part.parent = p.at("parent").is_null() ? "" : p.at("parent").get<std::string>();
       const auto& off = p.at("offset");
-      part.offset = {off.at(0).get<float>(), off.at(1).get<float>()};
-      part.order = p.at("order").get<int>();
+      if (!off.is_array() || off.size() != 2) throw ContentError(entry + "offset: must be [x, y]");
+      part.offset = {static_cast<float>(inRange(entry, "offset", off[0], -kMaxOffset, kMaxOffset)),
+                     static_cast<float>(inRange(entry, "offset", off[1], -kMaxOffset, kMaxOffset))};
+      if (!p.at("order").is_number_integer()) throw ContentError(entry + "order: must be a whole number");
+      part.order = static_cast<int>(inRange(entry, "order", p.at("order"), -kMaxOrder, kMaxOrder));
       if (!part.parent.empty() && !rig.Find(part.parent))
         throw ContentError(entry + "parent \"" + part.parent + "\" is not listed before it");
       if (rig.Find(part.name)) throw ContentError(entry + "part \"" + part.name + "\" is listed twice");
@@ -98,6 +114,28 @@ HeroRig HeroRig::Load(const std::filesystem::path& file) {
   }
   if (rig.parts.empty()) throw ContentError(where + "parts: the rig has no parts");
   return rig;
+}
+
+std::vector<std::string> HeroRig::ValidateSprites(const GameTables& tables,
+                                                  const std::function<bool(std::string_view)>& exists) const {
+  std::vector<std::string> problems;
+  auto check = [&](const HeroRigPart& p, const HeroLook& look, std::string_view costume) {
+    const std::string sprite = look.SpriteFor(p.name);
+    if (sprite.empty() || exists(sprite)) return;
+    problems.push_back(
+        fmt::format("{}: part \"{}\" wearing {}: \"{}\" is not in the atlas", file, p.name, costume, sprite));
+  };
+  for (const HeroRigPart& p : parts) {
+    check(p, HeroLook{}, "the default costumes");
+    for (const auto& c : tables.costumeHeadDataList) check(p, HeroLook{.head = c.key}, ToString(c.key));
+    for (const auto& c : tables.costumeClothesDataList) check(p, HeroLook{.clothes = c.key}, ToString(c.key));
+    for (const auto& c : tables.costumePantsDataList) check(p, HeroLook{.pants = c.key}, ToString(c.key));
+    for (const auto& c : tables.costumeHatDataList) check(p, HeroLook{.hat = c.key}, ToString(c.key));
+    for (const auto& c : tables.costumeShieldDataList) check(p, HeroLook{.shield = c.key}, ToString(c.key));
+  }
+  std::sort(problems.begin(), problems.end());
+  problems.erase(std::unique(problems.begin(), problems.end()), problems.end());
+  return problems;
 }
 
 const HeroRigPart* HeroRig::Find(const std::string& name) const {

@@ -6,8 +6,10 @@
 // `order` is the sorting order within the "Character" layer. The built tree nests the parts like
 // the rig, so animation paths read "butt/body/right_arm".
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -40,8 +42,11 @@ struct HeroRigPart {
   int order = 0;       // sorting order, higher in front
 };
 
+class GameTables;
+
 class HeroRig {
  public:
+  std::string file;                // where it was read from, for messages
   float height = 1.6f;             // the hero's height in units
   std::vector<HeroRigPart> parts;  // parents before children
 
@@ -50,6 +55,11 @@ class HeroRig {
   // content/hero_rig.json, read once.
   static const HeroRig& Default();
   static std::filesystem::path DefaultFile();
+
+  // Every picture the rig draws under any costume of `tables` that `exists` does not know, one line
+  // per problem naming the file, the part and the costume.
+  std::vector<std::string> ValidateSprites(const GameTables& tables,
+                                           const std::function<bool(std::string_view)>& exists) const;
 
   const HeroRigPart* Find(const std::string& name) const;
   // The path of a part below the rig's root object ("butt/body/right_arm").

@@ -92,6 +92,12 @@ void PlayerController::AddTrails() {
 void PlayerController::Update() { ReadKeyboard(); }
 
 void PlayerController::ReadKeyboard() {
+  // A paused run takes no action from the keys (the pause screen blocks the buttons the same way);
+  // only letting go of the shield still lowers it, so it is not stuck up after the pause.
+  if (const GameManager* gm = GameManager::Instance(); gm && gm->IsPaused()) {
+    if (eng::Input::GetKeyUp("Down")) ShieldOff();
+    return;
+  }
   if (eng::Input::GetKey("X")) Attack();
   if (eng::Input::GetKeyDown("Up")) JumpReady();
   if (eng::Input::GetKeyUp("Up")) Jump();

@@ -1,11 +1,16 @@
 #include "game/save/InventoryManager.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/content/DataManager.h"
 #include "game/content/GameMessages.h"
 #include "game/save/PlayerInfo.h"
+#include "game/save/Saturating.h"
 
 using eng::PlayerPrefs;
 
@@ -37,33 +42,65 @@ WeaponDataBase InventoryManager::Definition(EWeapon key) {
 
 void InventoryManager::LoadData() {
   const std::string text = PlayerPrefs::GetString(kInventoryKey);
-  if (text.empty()) {
-    StartFirstRun();
-    return;
-  }
   std::string why;
-  auto loaded = MyInventoryData::FromJson(text, &why);
-  if (!loaded) {
-    eng::Log::Error("INVENTORY could not be read ({}); the text is kept under \"{}\"", why, kUnreadableKey);
-    PlayerPrefs::SetString(kUnreadableKey, text);
-    const std::string lastGood = PlayerPrefs::GetString(kLastGoodKey);
-    if (!lastGood.empty() && lastGood != text) {
-      loaded = MyInventoryData::FromJson(lastGood, &why);
-      if (!loaded) eng::Log::Error("INVENTORY: the last good copy could not be read either ({})", why);
-    }
-    if (!loaded) {
-      eng::Log::Info("INVENTORY: starting from the first-run inventory");
-      StartFirstRun();
+  std::vector<std::string> repairs;
+  if (!text.empty()) {
+    if (auto loaded = MyInventoryData::FromJson(text, &why, &repairs)) {
+      Adopt(std::move(*loaded), repairs);
+      if (repairs.empty()) return;
+      for (const std::string& r : repairs) eng::Log::Warn("INVENTORY: {}", r);
+      eng::Log::Warn("INVENTORY: the record as found is kept under \"{}\"", kUnreadableKey);
+      PlayerPrefs::SetString(kUnreadableKey, text);
+      SaveData();
       return;
     }
-    eng::Log::Info("INVENTORY: loaded the last good copy");
-    myData = std::make_unique<MyInventoryData>(std::move(*loaded));
-    BuildMap();
-    SaveData();  // the unreadable text must not greet the next start
+    eng::Log::Error("INVENTORY could not be read ({}); the text is kept under \"{}\"", why, kUnreadableKey);
+    PlayerPrefs::SetString(kUnreadableKey, text);
+  } else if (PlayerPrefs::HasKey(kInventoryKey)) {
+    eng::Log::Error("INVENTORY is empty or holds no text");
+  } else if (PlayerPrefs::HasKey(kLastGoodKey)) {
+    eng::Log::Error("INVENTORY is missing");
+  } else {
+    StartFirstRun();  // nothing was ever saved
     return;
   }
-  myData = std::make_unique<MyInventoryData>(std::move(*loaded));
+  const std::string lastGood = PlayerPrefs::GetString(kLastGoodKey);
+  if (!lastGood.empty() && lastGood != text) {
+    repairs.clear();
+    if (auto loaded = MyInventoryData::FromJson(lastGood, &why, &repairs)) {
+      Adopt(std::move(*loaded), repairs);
+      for (const std::string& r : repairs) eng::Log::Warn("INVENTORY.lastGood: {}", r);
+      eng::Log::Warn("INVENTORY: loaded the last good copy");
+      SaveData();  // the unreadable text must not greet the next start
+      return;
+    }
+    eng::Log::Error("INVENTORY: the last good copy could not be read either ({})", why);
+  }
+  eng::Log::Warn("INVENTORY: starting from the first-run inventory");
+  StartFirstRun();
+}
+
+void InventoryManager::Adopt(MyInventoryData loaded, std::vector<std::string>& repairs) {
+  myData = std::make_unique<MyInventoryData>(std::move(loaded));
   BuildMap();
+  const MyWeaponData* equipped = GetWeaponData(myData->selectWeaponKey);
+  if (equipped && equipped->IsHave) return;
+  // Play needs a weapon in hand: the first owned one, or the starter sword given back.
+  const std::string was(ToString(myData->selectWeaponKey));
+  for (int k = 0; k < kWeaponCount; ++k) {
+    const auto key = static_cast<EWeapon>(k);
+    if (GetWeaponData(key)->IsHave) {
+      myData->selectWeaponKey = key;
+      repairs.push_back(fmt::format("selectWeaponKey {} is not owned; {} is equipped", was, ToString(key)));
+      return;
+    }
+  }
+  MyWeaponData* sword = GetWeaponData(EWeapon::SWORD_01);
+  sword->IsHave = true;
+  sword->Level = std::max(sword->Level, 1);
+  myData->selectWeaponKey = EWeapon::SWORD_01;
+  repairs.push_back(
+      fmt::format("selectWeaponKey {} is not owned and no weapon is; SWORD_01 is owned and equipped", was));
 }
 
 void InventoryManager::BuildMap() {
@@ -132,7 +169,7 @@ void InventoryManager::AddNewWeapon(EWeapon key, int count) {
   }
   if (w->Level == 0) w->Level = 1;
   if (w->IsHave) {
-    w->HaveCount += count;
+    w->HaveCount = SaturatingAdd(w->HaveCount, count);
   } else {
     w->HaveCount = count;
     w->Level = 1;
@@ -155,8 +192,8 @@ bool InventoryManager::UpgradeWeapon(EWeapon key) {
     GameMessages::ShowCenterMessage("notEnoughMoney");
     return false;
   }
-  w->HaveCount -= w->NextNeedCount();
-  w->Level += 1;
+  w->HaveCount = SaturatingAdd(w->HaveCount, -w->NextNeedCount());
+  w->Level = SaturatingAdd(w->Level, 1);
   player->AddCoin(-price, true, 0, kUpgradeCoinCountDuration);
   SaveData();
   return true;
@@ -164,6 +201,6 @@ bool InventoryManager::UpgradeWeapon(EWeapon key) {
 
 int InventoryManager::GetBonusPercent() const {
   int sum = 0;
-  for (const auto& [key, w] : myWeaponDataDic) sum += w->BonusPercent();
+  for (const auto& [key, w] : myWeaponDataDic) sum = SaturatingAdd(sum, w->BonusPercent());
   return sum;
 }

@@ -9,12 +9,18 @@
 // flushes the store; SaveData also writes a copy under "INVENTORY.lastGood". A stored text that
 // cannot be read never stops the game: the error is logged, the text is kept under
 // "INVENTORY.unreadable", and the last good copy is loaded, or, without one, the first-run
-// inventory. After LoadData the map holds an entry for each weapon 0 to 16.
+// inventory; an "INVENTORY" that is missing, empty or no text while a last good copy exists loads
+// that copy the same way. A record that reads only after repairs (MyInventoryData.h, and an
+// equipped weapon that is not owned) loads repaired with a warning per field, the text as found
+// kept under "INVENTORY.unreadable" and the repaired record saved. After LoadData the map holds an
+// entry for each weapon 0 to 16 and the equipped weapon is owned.
 //
 // Other code reads and changes entries and myData->selectWeaponKey directly, then calls SaveData.
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -65,5 +71,8 @@ class InventoryManager : public eng::Behaviour, public eng::ServiceSingleton<Inv
   void StartFirstRun();
   // Fills the map from myData's list and appends the weapons it lacks (not saved).
   void BuildMap();
+  // Takes a loaded record: builds the map and, when the equipped weapon is not owned, equips the
+  // first owned one (or gives the starter sword back), adding a line to `repairs`.
+  void Adopt(MyInventoryData loaded, std::vector<std::string>& repairs);
   static WeaponDataBase Definition(EWeapon key);
 };

@@ -1,8 +1,13 @@
 #include "game/save/MyData.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <limits>
 #include <type_traits>
 
 #include "engine/core/Log.h"
+#include "game/content/EnumText.h"
 #include "game/save/Base64.h"
 #include "game/save/BinaryRecord.h"
 
@@ -66,6 +71,22 @@ constexpr std::string_view EnumTypeName<EPet>() {
   return "EPet";
 }
 
+// The range a number field may hold; anything outside is a value no build writes.
+struct Range {
+  std::int32_t min, max;
+};
+constexpr Range kBalance{0, std::numeric_limits<std::int32_t>::max()};
+constexpr Range kCount{0, MyData::kMaxCount};
+
+Range RangeOf(std::string_view field) { return field == "coin" || field == "crystal" ? kBalance : kCount; }
+
+std::string Shown(const BinaryRecord::Field& f) {
+  if (f.type == BinaryRecord::kInt32 || f.value.size() != 4) return "of type " + f.type;
+  std::uint32_t u = 0;
+  for (int i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(f.value[i]) << (8 * i);
+  return "of type " + f.type + " (" + std::to_string(static_cast<std::int32_t>(u)) + ")";
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> MyData::ToBytes() const {
@@ -84,7 +105,8 @@ std::vector<std::uint8_t> MyData::ToBytes() const {
 
 std::string MyData::ToBase64() const { return Base64::Encode(ToBytes()); }
 
-std::optional<MyData> MyData::FromBytes(std::span<const std::uint8_t> bytes, std::string* error) {
+std::optional<MyData> MyData::FromBytes(std::span<const std::uint8_t> bytes, std::string* error,
+                                        std::vector<std::string>* repairs) {
   std::string why;
   auto rec = BinaryRecord::Decode(bytes, &why);
   if (!rec) {
@@ -96,39 +118,48 @@ std::optional<MyData> MyData::FromBytes(std::span<const std::uint8_t> bytes, std
     return std::nullopt;
   }
   MyData d;  // first-run values for whatever the record lacks
-  VisitFields(d, [&rec](const char* name, auto& value) {
+  auto repaired = [&](std::string line) {
+    if (repairs) repairs->push_back(std::move(line));
+  };
+  VisitFields(d, [&](const char* name, auto& value) {
     using T = std::remove_cvref_t<decltype(value)>;
-    bool read = false;
-    if constexpr (std::is_same_v<T, bool>) {
-      if (auto v = rec->GetBool(name)) {
-        value = *v;
-        read = true;
-      }
-    } else if constexpr (std::is_enum_v<T>) {
-      if (auto v = rec->GetInt32(name, EnumTypeName<T>()); v && *v >= 0 && *v < static_cast<std::int32_t>(T::END)) {
-        value = static_cast<T>(*v);
-        read = true;
-      }
-    } else {
-      if (auto v = rec->GetInt32(name)) {
-        value = *v;
-        read = true;
-      }
+    const BinaryRecord::Field* f = rec->Find(name);
+    if (!f) {
+      eng::Log::Info("MyData: field {} is absent; first-run value kept", name);
+      return;
     }
-    if (!read) {
-      const BinaryRecord::Field* f = rec->Find(name);
-      eng::Log::Info("MyData: field {} {}; first-run value kept", name,
-                     f ? "of type " + f->type + " could not be read" : std::string("is absent"));
+    if constexpr (std::is_same_v<T, bool>) {
+      if (auto v = rec->GetBool(name))
+        value = *v;
+      else
+        repaired(fmt::format("field {} {} is no Boolean; first-run value {}", name, Shown(*f), value));
+    } else if constexpr (std::is_enum_v<T>) {
+      auto v = rec->GetInt32(name, EnumTypeName<T>());
+      if (v && *v >= 0 && *v < static_cast<std::int32_t>(T::END))
+        value = static_cast<T>(*v);
+      else
+        repaired(fmt::format("field {} {} is no {} member; first-run value {}", name, Shown(*f), EnumTypeName<T>(),
+                             ToString(value)));
+    } else {
+      auto v = rec->GetInt32(name);
+      if (!v) {
+        repaired(fmt::format("field {} {} is no Int32; first-run value {}", name, Shown(*f), value));
+        return;
+      }
+      const Range r = RangeOf(name);
+      value = std::clamp(*v, r.min, r.max);
+      if (value != *v)
+        repaired(fmt::format("field {} holds {}, outside {}..{}; set to {}", name, *v, r.min, r.max, value));
     }
   });
   return d;
 }
 
-std::optional<MyData> MyData::FromBase64(std::string_view text, std::string* error) {
+std::optional<MyData> MyData::FromBase64(std::string_view text, std::string* error, std::vector<std::string>* repairs) {
   auto bytes = Base64::Decode(text);
   if (!bytes) {
     if (error) *error = "the text is not padded standard Base64";
     return std::nullopt;
   }
-  return FromBytes(*bytes, error);
+  return FromBytes(*bytes, error, repairs);
 }

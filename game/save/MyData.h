@@ -6,9 +6,11 @@
 //
 // Stored form: a BinaryRecord of type "MyData" holding every field below by name, in this order,
 // with its type ("Boolean", "Int32", or the enumeration's name), as padded standard Base64 text.
-// Reading finds fields by name: unknown fields are skipped, and a field that is missing, of another
-// type, or holds no member of its enumeration keeps its first-run value (logged), so records of
-// older and newer builds load.
+// Reading finds fields by name: unknown fields are skipped and a missing field keeps its first-run
+// value, so records of older and newer builds load. A value no build writes is repaired field by
+// field and reported in `repairs` (one line naming the field each): a field of another type or
+// holding no member of its enumeration takes its first-run value, a negative balance or count
+// becomes 0, a count above kMaxCount stops there.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -20,6 +22,9 @@
 
 struct MyData {
   static constexpr std::string_view kTypeName = "MyData";
+  // Highest best wave, run count and video count a record may hold: far below the int limit, so
+  // the increments of a session never wrap.
+  static constexpr std::int32_t kMaxCount = 1'000'000'000;
 
   bool isShowTutorials = false;                   // the in-play tutorial has been completed
   bool isShowSecondTutorialsGoShop = false;       // lobby tutorial: "go to the shop" step pending
@@ -49,9 +54,12 @@ struct MyData {
 
   std::vector<std::uint8_t> ToBytes() const;
   std::string ToBase64() const;
-  // nullopt with a one-line reason in `error` when the bytes are no MyData record.
-  static std::optional<MyData> FromBytes(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
-  static std::optional<MyData> FromBase64(std::string_view text, std::string* error = nullptr);
+  // nullopt with a one-line reason in `error` when the bytes are no MyData record. A record that
+  // reads only after repairs lists them in `repairs`.
+  static std::optional<MyData> FromBytes(std::span<const std::uint8_t> bytes, std::string* error = nullptr,
+                                         std::vector<std::string>* repairs = nullptr);
+  static std::optional<MyData> FromBase64(std::string_view text, std::string* error = nullptr,
+                                          std::vector<std::string>* repairs = nullptr);
 
   bool operator==(const MyData&) const = default;
 };

@@ -1,27 +1,65 @@
 #include "game/save/MyInventoryData.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
+#include "game/content/ConstValue.h"
+#include "game/content/EnumText.h"
 
 using nlohmann::json;
 using nlohmann::ordered_json;
 
 namespace {
 
-// The value under `key` when it holds that JSON type, else `def`.
-int IntOr(const json& obj, const char* key, int def = 0) {
-  auto it = obj.find(key);
-  if (it == obj.end() || !it->is_number_integer()) return def;
-  const auto v = it->get<std::int64_t>();
-  return v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max() ? def : static_cast<int>(v);
-}
+// Reads the fields of one JSON object, noting every value no build writes.
+class FieldReader {
+ public:
+  FieldReader(const json& obj, std::string entry, std::vector<std::string>* repairs)
+      : obj_(obj), entry_(std::move(entry)), repairs_(repairs) {}
 
-bool BoolOr(const json& obj, const char* key, bool def = false) {
-  auto it = obj.find(key);
-  return it != obj.end() && it->is_boolean() ? it->get<bool>() : def;
-}
+  // The integer under `key`; `def` when absent, of another type or outside int.
+  int Int(const char* key, int def = 0) const {
+    auto it = obj_.find(key);
+    if (it == obj_.end()) return def;
+    if (it->is_number_integer()) {
+      const bool fits = it->is_number_unsigned()
+                            ? it->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                            : it->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                  it->get<std::int64_t>() <= std::numeric_limits<int>::max();
+      if (fits) return static_cast<int>(it->get<std::int64_t>());
+    }
+    Repaired(key, it->dump(), "is no 32-bit whole number", std::to_string(def));
+    return def;
+  }
+  // Int clamped to min..max.
+  int Int(const char* key, int def, int min, int max) const {
+    const int v = Int(key, def);
+    const int c = std::clamp(v, min, max);
+    if (c != v) Repaired(key, std::to_string(v), fmt::format("is outside {}..{}", min, max), std::to_string(c));
+    return c;
+  }
+  bool Bool(const char* key, bool def = false) const {
+    auto it = obj_.find(key);
+    if (it == obj_.end()) return def;
+    if (it->is_boolean()) return it->get<bool>();
+    Repaired(key, it->dump(), "is no true or false", def ? "true" : "false");
+    return def;
+  }
+  void Repaired(std::string_view key, const std::string& found, std::string_view problem,
+                const std::string& now) const {
+    if (!repairs_) return;
+    std::string shown = found.size() > 40 ? found.substr(0, 40) + "..." : found;
+    repairs_->push_back(fmt::format("{}{} {} {}; read as {}", entry_, key, shown, problem, now));
+  }
+
+ private:
+  const json& obj_;
+  std::string entry_;  // "" or "myWeaponDataList[3] (AXE_01) "
+  std::vector<std::string>* repairs_;
+};
 
 bool IsWeaponKey(int v) { return v >= 0 && v < static_cast<int>(EWeapon::END); }
 
@@ -50,7 +88,8 @@ std::string MyInventoryData::ToJson() const {
   return root.dump();
 }
 
-std::optional<MyInventoryData> MyInventoryData::FromJson(std::string_view text, std::string* error) {
+std::optional<MyInventoryData> MyInventoryData::FromJson(std::string_view text, std::string* error,
+                                                         std::vector<std::string>* repairs) {
   json root = json::parse(text, nullptr, false);
   if (root.is_discarded()) {
     if (error) *error = "the text is not JSON";
@@ -60,29 +99,42 @@ std::optional<MyInventoryData> MyInventoryData::FromJson(std::string_view text, 
     if (error) *error = "the text is not a JSON object";
     return std::nullopt;
   }
+  auto repaired = [&](std::string line) {
+    if (repairs) repairs->push_back(std::move(line));
+  };
   MyInventoryData d;
-  const int select = IntOr(root, "selectWeaponKey");
-  if (IsWeaponKey(select)) {
+  const FieldReader top(root, "", repairs);
+  const int select = top.Int("selectWeaponKey");
+  if (IsWeaponKey(select))
     d.selectWeaponKey = static_cast<EWeapon>(select);
-  } else {
-    eng::Log::Warn("INVENTORY: selectWeaponKey {} is no weapon; SWORD_01 is equipped", select);
-  }
+  else
+    top.Repaired("selectWeaponKey", std::to_string(select), "is no weapon", "SWORD_01");
   auto list = root.find("myWeaponDataList");
-  if (list == root.end() || !list->is_array()) return d;
+  if (list == root.end()) return d;
+  if (!list->is_array()) {
+    repaired("myWeaponDataList is no array; read as empty");
+    return d;
+  }
   for (std::size_t i = 0; i < list->size(); ++i) {
     const json& e = (*list)[i];
+    const std::string entry = fmt::format("myWeaponDataList[{}]", i);
     const json* base = e.is_object() && e.contains("baseData") && e["baseData"].is_object() ? &e["baseData"] : nullptr;
-    const int key = base ? IntOr(*base, "weaponKey", -1) : -1;
+    const int key = base ? FieldReader(*base, entry + ".baseData.", nullptr).Int("weaponKey", -1) : -1;
     if (!IsWeaponKey(key)) {
-      eng::Log::Warn("INVENTORY: entry {} names no weapon; left out", i);
+      repaired(entry + " names no weapon; left out");
       continue;
     }
+    const FieldReader r(e, fmt::format("{} ({}) ", entry, ToString(static_cast<EWeapon>(key))), repairs);
     auto w = std::make_shared<MyWeaponData>();
     w->baseData.weaponKey = static_cast<EWeapon>(key);
-    w->IsHave = BoolOr(e, "IsHave");
-    w->HaveCount = IntOr(e, "HaveCount");
-    w->Level = IntOr(e, "Level");
-    w->isNew = BoolOr(e, "isNew");
+    w->IsHave = r.Bool("IsHave");
+    w->HaveCount = r.Int("HaveCount", 0, 0, kMaxCount);
+    w->Level = r.Int("Level", 0, 0, ConstValue::weaponMaxLevel);
+    w->isNew = r.Bool("isNew");
+    if (w->IsHave && w->Level == 0) {
+      r.Repaired("Level", "0", "is no level of an owned weapon", "1");
+      w->Level = 1;
+    }
     d.myWeaponDataList.push_back(std::move(w));
   }
   return d;

@@ -9,9 +9,12 @@
 //                          "IsHave": true, "HaveCount": 1, "Level": 1, "isNew": false}, ...]}
 //
 // Enumerations are written as their integer values. Reading keeps only "weaponKey" of "baseData"
-// (the rest comes from the weapon table at load). A field that is missing or of another JSON type
-// reads as its default (0, false); an entry that is no object or has no weapon key 0..16 is left
-// out (logged); a "selectWeaponKey" outside 0..16 reads as SWORD_01 (logged).
+// (the rest comes from the weapon table at load). A missing field reads as its default (0, false).
+// Values no build writes are repaired and reported in `repairs`, one line naming the entry and
+// field each: a field of another JSON type reads as its default; an entry that is no object or has
+// no weapon key 0..16 is left out; a "selectWeaponKey" outside 0..16 reads as SWORD_01; a "Level"
+// outside 0..ConstValue::weaponMaxLevel and a "HaveCount" outside 0..kMaxCount stop at the nearer
+// end; an owned weapon at level 0 is at level 1.
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,11 +24,15 @@
 #include "game/save/MyWeaponData.h"
 
 struct MyInventoryData {
+  // Most spare copies an entry may hold: far below the int limit, so adding copies never wraps.
+  static constexpr int kMaxCount = 1'000'000'000;
+
   EWeapon selectWeaponKey = EWeapon::SWORD_01;  // the equipped weapon
   // Shared with InventoryManager::myWeaponDataDic, which points at the same entries.
   std::vector<std::shared_ptr<MyWeaponData>> myWeaponDataList;
 
   std::string ToJson() const;
   // nullopt with a one-line reason in `error` when the text is not JSON or not a JSON object.
-  static std::optional<MyInventoryData> FromJson(std::string_view text, std::string* error = nullptr);
+  static std::optional<MyInventoryData> FromJson(std::string_view text, std::string* error = nullptr,
+                                                 std::vector<std::string>* repairs = nullptr);
 };

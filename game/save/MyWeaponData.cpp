@@ -106,6 +106,7 @@ int MyWeaponData::NeedCoinAt(EObjectClass weaponClass, int level) {
 }
 
 int MyWeaponData::NeedCountAt(EObjectClass weaponClass, int level) {
+  level = std::max(level, 0);
   if (weaponClass == EObjectClass::S) return level <= 5 ? 2 : level <= 10 ? 3 : 4;
   return level / 2 + level % 2 + 1;
 }
@@ -128,6 +129,9 @@ int MyWeaponData::BonusFactor(EObjectClass weaponClass) {
 int MyWeaponData::needCoin() const { return NeedCoinAt(baseData.weaponClass, Level); }
 int MyWeaponData::NextNeedCount() const { return NeedCountAt(baseData.weaponClass, Level); }
 int MyWeaponData::BonusPercent() const {
-  return std::min(Level, ConstValue::weaponMaxLevel) * BonusFactor(baseData.weaponClass);
+  return std::clamp(Level, 0, ConstValue::weaponMaxLevel) * BonusFactor(baseData.weaponClass);
 }
-int MyWeaponData::NextBonusPercent() const { return (Level + 1) * BonusFactor(baseData.weaponClass); }
+int MyWeaponData::NextBonusPercent() const {
+  const std::int64_t percent = (std::max<std::int64_t>(Level, 0) + 1) * BonusFactor(baseData.weaponClass);
+  return static_cast<int>(std::min<std::int64_t>(percent, std::numeric_limits<int>::max()));
+}

@@ -27,15 +27,17 @@ class MyWeaponData {
   int needCoin() const;
   // Spare copies the upgrade from the current level takes.
   int NextNeedCount() const;
-  // Percent this weapon adds to the equipped weapon's damage; levels past the cap count as the cap.
+  // Percent this weapon adds to the equipped weapon's damage; levels past the cap count as the cap,
+  // levels below 0 as 0.
   int BonusPercent() const;
-  // The same one level higher, without the cap.
+  // The same one level higher, without the cap (a level below 0 counts as 0).
   int NextBonusPercent() const;
 
   // The damage of a weapon of `weaponClass` with base damage `base` at level `level` (level ≤ 1:
   // the base).
   static BigInteger DamageAt(EObjectClass weaponClass, std::int32_t base, std::int64_t level);
   static int NeedCoinAt(EObjectClass weaponClass, int level);
+  // Copies of the upgrade from `level` (a level below 0 counts as 0).
   static int NeedCountAt(EObjectClass weaponClass, int level);
   // Bonus percent per level of the class: C 1, B 2, A 3, S 4, anything else 0.
   static int BonusFactor(EObjectClass weaponClass);

@@ -13,6 +13,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/seq/Wait.h"
 #include "game/content/DataManager.h"
+#include "game/save/Saturating.h"
 
 using eng::PlayerPrefs;
 
@@ -24,13 +25,6 @@ constexpr double kCoolTimeExtraSeconds = 2;  // a cool-down ends this long after
 template <typename E>
 std::string Keyed(std::string_view prefix, E key) {
   return fmt::format("{}{}", prefix, static_cast<std::int32_t>(key));
-}
-
-// Balances never wrap: a sum past the int range stops at its end.
-std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
-  const std::int64_t sum = static_cast<std::int64_t>(a) + b;
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace
@@ -50,32 +44,57 @@ void PlayerInfo::Init() {
   showCrystal_ = myData.crystal;
 }
 
+void PlayerInfo::Update() {
+  if (unsavedSince_ >= 0 && eng::Time::UnscaledTime() - unsavedSince_ >= kBalanceSaveDelay) SaveData();
+}
+
+void PlayerInfo::OnApplicationPause(bool paused) {
+  if (paused && IsRegisteredInstance()) SaveData();
+}
+
+void PlayerInfo::OnApplicationQuit() {
+  if (IsRegisteredInstance()) SaveData();
+}
+
 // ---- The save record ----
 
 void PlayerInfo::LoadData() {
   const std::string text = PlayerPrefs::GetString(kMyDataKey);
-  if (text.empty()) {
-    StartFirstRun();
-    return;
-  }
   std::string why;
-  if (auto d = MyData::FromBase64(text, &why)) {
-    myData = *d;
+  std::vector<std::string> repairs;
+  if (!text.empty()) {
+    if (auto d = MyData::FromBase64(text, &why, &repairs)) {
+      myData = *d;
+      if (repairs.empty()) return;
+      for (const std::string& r : repairs) eng::Log::Warn("MyData: {}", r);
+      eng::Log::Warn("MyData: the record as found is kept under \"{}\"", kMyDataUnreadableKey);
+      PlayerPrefs::SetString(kMyDataUnreadableKey, text);
+      SaveData();
+      return;
+    }
+    eng::Log::Error("MyData could not be read ({}); the text is kept under \"{}\"", why, kMyDataUnreadableKey);
+    PlayerPrefs::SetString(kMyDataUnreadableKey, text);
+  } else if (PlayerPrefs::HasKey(kMyDataKey)) {
+    eng::Log::Error("MyData is empty or holds no text");
+  } else if (PlayerPrefs::HasKey(kMyDataLastGoodKey)) {
+    eng::Log::Error("MyData is missing");
+  } else {
+    StartFirstRun();  // nothing was ever saved
     return;
   }
-  eng::Log::Error("MyData could not be read ({}); the text is kept under \"{}\"", why, kMyDataUnreadableKey);
-  PlayerPrefs::SetString(kMyDataUnreadableKey, text);
   const std::string lastGood = PlayerPrefs::GetString(kMyDataLastGoodKey);
   if (!lastGood.empty() && lastGood != text) {
-    if (auto d = MyData::FromBase64(lastGood, &why)) {
-      eng::Log::Info("MyData: loaded the last good copy");
+    repairs.clear();
+    if (auto d = MyData::FromBase64(lastGood, &why, &repairs)) {
+      for (const std::string& r : repairs) eng::Log::Warn("MyData.lastGood: {}", r);
+      eng::Log::Warn("MyData: loaded the last good copy");
       myData = *d;
       SaveData();
       return;
     }
     eng::Log::Error("MyData: the last good copy could not be read either ({})", why);
   }
-  eng::Log::Info("MyData: starting from the first-run record");
+  eng::Log::Warn("MyData: starting from the first-run record");
   StartFirstRun();
 }
 
@@ -90,6 +109,7 @@ void PlayerInfo::StartFirstRun() {
 }
 
 void PlayerInfo::SaveData() {
+  unsavedSince_ = -1;
   const std::string text = myData.ToBase64();
   PlayerPrefs::SetString(kMyDataKey, text);
   PlayerPrefs::SetString(kMyDataLastGoodKey, text);
@@ -212,7 +232,10 @@ void PlayerInfo::GetPet(EPet key) { PlayerPrefs::SetBool(PetKey(key), true); }
 
 void PlayerInfo::AddCoin(int i, bool isSave, float delay, float duration) {
   myData.coin = SaturatingAdd(myData.coin, i);
-  if (isSave) SaveData();
+  if (isSave)
+    SaveData();
+  else
+    NoteUnsavedBalance();
   coinDelay = delay;
   coinDuration = duration;
   StartCount(ECurrency::Coin, coinDelay, coinDuration);
@@ -220,10 +243,17 @@ void PlayerInfo::AddCoin(int i, bool isSave, float delay, float duration) {
 
 void PlayerInfo::AddDiamond(int i, bool isSave, float delay, float duration) {
   myData.crystal = SaturatingAdd(myData.crystal, i);
-  if (isSave) SaveData();
+  if (isSave)
+    SaveData();
+  else
+    NoteUnsavedBalance();
   diaDelay = delay;
   diaDuration = duration;
   StartCount(ECurrency::Diamond, diaDelay, diaDuration);
+}
+
+void PlayerInfo::NoteUnsavedBalance() {
+  if (unsavedSince_ < 0) unsavedSince_ = eng::Time::UnscaledTime();
 }
 
 void PlayerInfo::StartCount(ECurrency currency, float delay, float duration) {

@@ -17,9 +17,18 @@
 //   "STARTERPACKBUY"             bool; "<EStorePack name>BOUGHT" bool, pack bought
 // Only SaveData flushes the store; the other writes reach the disk with the next flush.
 //
+// What the player saw is what the store holds: besides the saves the callers ask for, the record is
+// saved at quit (OnApplicationQuit), when the app goes to the background, and at most
+// kBalanceSaveDelay real seconds after a balance changed without a save (AddCoin / AddDiamond with
+// isSave false: the coins of every floor). The changes of that second go to the disk as one
+// transaction.
+//
 // A stored record that cannot be read never stops the game: the error is logged, the text is kept
 // under "MyData.unreadable", and the last good copy is loaded (and saved back), or, without one,
-// the first-run record.
+// the first-run record. A "MyData" that is missing, empty or no text while a last good copy exists
+// loads that copy the same way (only a store holding neither is a first run). A record that reads
+// only after field repairs (MyData.h) loads repaired, with a warning per field; the text as found
+// goes under "MyData.unreadable" and the repaired record is saved.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -37,6 +46,8 @@ class PlayerInfo : public eng::Behaviour, public eng::ServiceSingleton<PlayerInf
   static constexpr std::string_view kMyDataUnreadableKey = "MyData.unreadable";
   static constexpr std::string_view kStarterPackKey = "STARTERPACKBUY";
   static constexpr std::string_view kObjectName = "@PlayerInfo";  // the object GetOrCreate() makes
+  // Real seconds an unsaved balance change may wait before the record is saved.
+  static constexpr double kBalanceSaveDelay = 1.0;
 
   // Count animations of the shown balances. AddCoin / AddDiamond set them from their arguments.
   float coinDelay = 0;        // real seconds before the coin count starts
@@ -61,6 +72,9 @@ class PlayerInfo : public eng::Behaviour, public eng::ServiceSingleton<PlayerInf
   void SetSHOWCRYSTAL(int v) { showCrystal_ = v; }
 
   void Awake() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
 
   // Writes myData under "MyData" (and its last good copy) and flushes the store.
   void SaveData();
@@ -146,9 +160,13 @@ class PlayerInfo : public eng::Behaviour, public eng::ServiceSingleton<PlayerInf
   bool CountCostumeVideo(E key, std::int32_t price);
   eng::LocalDateTime* CoolTimeField(ERewardVideo rewardVideo);
   const eng::LocalDateTime* CoolTimeField(ERewardVideo rewardVideo) const;
+  // Starts the balance-save clock unless it runs already (Update saves when it is due).
+  void NoteUnsavedBalance();
   void StartCount(ECurrency currency, float delay, float duration);
   eng::Sequence CountUp(ECurrency currency, int start, float delay, float length);
 
+  // Real time of the first balance change since the last save; negative when nothing waits.
+  double unsavedSince_ = -1;
   int showCoin_ = 0;
   int showCrystal_ = 0;
 };

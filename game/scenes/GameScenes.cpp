@@ -1,7 +1,11 @@
 #include "game/scenes/GameScenes.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,9 +20,11 @@
 #include "engine/render/SpriteAtlas.h"
 #include "game/buildings/BuildingTemplates.h"
 #include "game/content/ContentError.h"
+#include "game/content/ContentFile.h"
 #include "game/content/DataManager.h"
 #include "game/i18n/LanguageManager.h"
 #include "game/play/EffectPreview.h"
+#include "game/play/HeroRig.h"
 #include "game/save/InventoryManager.h"
 #include "game/save/PlayerInfo.h"
 #include "game/save/SaveStateDump.h"
@@ -54,13 +60,11 @@ class BootLoader : public eng::Behaviour {
   }
 };
 
-std::filesystem::path FindContentDir();
-
 void BuildBoot() {
   auto* data = eng::GameObject::Create("DataManager");
   // A boot without Startup (tests) reads the content here: the translator below is made from the
   // catalogue's dictionary now, before the DataManager awakes.
-  if (!ValidatedTables()) ValidatedTables() = GameTables::Load(FindContentDir());
+  if (!ValidatedTables()) ValidatedTables() = GameTables::Load(ContentFile::Folder());
   data->AddComponent<DataManager>(std::move(*ValidatedTables()));
   ValidatedTables().reset();
   eng::DontDestroyOnLoad(data);
@@ -82,10 +86,37 @@ std::filesystem::path FindAssetDir() {
   return SF_ASSET_DIR;
 }
 
-// Authored data: $SF_CONTENT_DIR, else the repository's content folder.
-std::filesystem::path FindContentDir() {
-  if (const char* env = std::getenv("SF_CONTENT_DIR"); env && *env) return env;
-  return SF_CONTENT_DIR;
+// What the asset folder lacks for a game with art and sound: "" when complete, else one line
+// naming the folder and the first missing file (and how many more).
+std::string MissingAssets(const std::filesystem::path& dir, eng::SpriteAtlas& atlas) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec))
+    return "asset folder '" + dir.string() + "' does not exist (build the assets, or point SF_ASSET_DIR at them)";
+  std::vector<std::string> missing;
+  if (!fs::is_regular_file(dir / "atlas" / "index.json", ec)) {
+    missing.push_back("atlas/index.json");
+  } else if (!atlas.Load()) {
+    missing.push_back("a readable atlas/index.json");
+  } else {
+    for (const fs::path& page : atlas.PageFiles())
+      if (!fs::is_regular_file(page, ec)) missing.push_back(fs::relative(page, dir, ec).string());
+  }
+  const fs::path manifest = dir / "Sound" / "manifest.json";
+  std::ifstream in(manifest, std::ios::binary);
+  const nlohmann::json sounds = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+  if (!sounds.is_object() || !sounds.contains("files") || !sounds["files"].is_array()) {
+    missing.push_back("a readable Sound/manifest.json");
+  } else {
+    for (const auto& f : sounds["files"])
+      if (f.is_object() && f.contains("path") && f["path"].is_string() &&
+          !fs::is_regular_file(dir / f["path"].get<std::string>(), ec))
+        missing.push_back(f["path"].get<std::string>());
+  }
+  if (missing.empty()) return {};
+  std::string line = "asset folder '" + dir.string() + "' is incomplete: " + missing.front() + " is missing";
+  if (missing.size() > 1) line += " (and " + std::to_string(missing.size() - 1) + " more)";
+  return line;
 }
 
 // Every screen layout the game builds, with the nodes its code needs; read and checked at start-up.
@@ -96,6 +127,28 @@ std::vector<std::pair<std::string_view, std::vector<LayoutNeed>>> KnownScreens()
 }
 
 }  // namespace
+
+std::vector<std::string> ControlNames() {
+  std::vector<std::string> names(kPlayScreenControls.begin(), kPlayScreenControls.end());
+  names.emplace_back(eng::DemoScene::kControlName);
+  // Every control a screen layout names, so a script may press any screen's button. A layout that
+  // does not read is left out here; start-up reports it with its one line.
+  const std::function<void(const LayoutNode&)> collect = [&](const LayoutNode& node) {
+    if (!node.control.empty() && std::find(names.begin(), names.end(), node.control) == names.end())
+      names.push_back(node.control);
+    for (const LayoutNode& child : node.children) collect(child);
+  };
+  std::error_code ec;
+  const std::filesystem::path folder = ContentFile::Folder();
+  for (const auto& entry : std::filesystem::directory_iterator(folder / "ui", ec)) {
+    if (entry.path().extension() != ".json") continue;
+    try {
+      collect(ScreenLayout::Load(folder, "ui/" + entry.path().filename().string()).root);
+    } catch (const ContentError&) {
+    }
+  }
+  return names;
+}
 
 void RegisterAll() {
   eng::SceneManager::AddScene(kBoot, "Boot", BuildBoot);
@@ -111,23 +164,28 @@ void Startup() {
   const auto assets = FindAssetDir();
   eng::SpriteAtlas::Main().SetAssetDir(assets);
   eng::Resources::SetAssetDir(assets.string());
+  auto& atlas = eng::SpriteAtlas::Main();
+  if (const std::string missing = MissingAssets(assets, atlas); !missing.empty()) {
+    eng::App::Fail(missing);
+    return;
+  }
   try {
-    GameTables tables = GameTables::Load(FindContentDir());
-    BuildingTemplates::Register(FindContentDir());  // the buildings and the stage themes
-    auto& atlas = eng::SpriteAtlas::Main();
-    LayoutChecks screenChecks{nullptr, &tables.dictionary};
-    if (atlas.Load()) {
-      const auto problems = tables.ValidateSprites([&](std::string_view n) { return atlas.Has(n); });
-      if (!problems.empty()) {
-        eng::App::Fail(problems.front() +
-                       (problems.size() > 1 ? " (and " + std::to_string(problems.size() - 1) + " more)" : ""));
-        return;
-      }
-      screenChecks.hasSprite = [&atlas](std::string_view n) { return atlas.Has(n); };
-    } else {
-      eng::Log::Warn("no sprite atlas found: content pictures are not checked");
+    GameTables tables = GameTables::Load(ContentFile::Folder());
+    // The buildings, the stage themes and the hero's rig are read now too, not at the first frame
+    // that needs them.
+    BuildingTemplates::Register(BuildingTemplates::DefaultFolder());
+    const HeroRig& rig = HeroRig::Default();
+    const auto exists = [&](std::string_view n) { return atlas.Has(n); };
+    auto problems = tables.ValidateSprites(exists);
+    for (auto more : {BuildingTemplates::ValidateSprites(exists), rig.ValidateSprites(tables, exists)})
+      problems.insert(problems.end(), more.begin(), more.end());
+    if (!problems.empty()) {
+      eng::App::Fail(problems.front() +
+                     (problems.size() > 1 ? " (and " + std::to_string(problems.size() - 1) + " more)" : ""));
+      return;
     }
-    ScreenLibrary::SetFolder(FindContentDir());
+    const LayoutChecks screenChecks{exists, &tables.dictionary};
+    ScreenLibrary::SetFolder(ContentFile::Folder());
     for (const auto& [file, needs] : KnownScreens()) ScreenLibrary::Load(file, needs, screenChecks);
     ValidatedTables() = std::move(tables);
   } catch (const ContentError& e) {

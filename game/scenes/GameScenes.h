@@ -4,6 +4,9 @@
 //   2 "Play"      a run
 //   8 "Demo"      the engine's own demo (sprites, physics, canvas, particles), for engine checks
 //   9 "FxPreview" the effect preview tool (development only)
+#include <string>
+#include <vector>
+
 namespace GameScenes {
 
 inline constexpr int kBoot = 0;
@@ -12,6 +15,8 @@ inline constexpr int kDemo = 8;
 inline constexpr int kFxPreview = 9;
 
 void RegisterAll();
+// The named controls of every scene's screens, for the input-script check.
+std::vector<std::string> ControlNames();
 // Runs inside the application shell once options are parsed: validates content (a broken file
 // ends the program with exit code 2 and one line), registers the scenes and loads "Boot".
 void Startup();

@@ -27,6 +27,8 @@ class AppExe : public ProgramTest {};
 TEST_F(AppExe, BadArgumentsAndUnreadableFilesExitTwoWithOneLine) {
   fs::create_directories(dir / "a-folder");
   std::ofstream(dir / "bad.jsonl") << "{\"frame\":1,\"down\":\"attack\"}\n{\"frame\":2,\"tap\":[1]}\n";
+  std::ofstream(dir / "unknown.jsonl") << "{\"frame\":1,\"down\":\"attack\"}\n{\"frame\":2,\"down\":\"fire\"}\n";
+  std::ofstream(dir / "long-drag.jsonl") << "{\"frame\":1,\"drag\":[[0,0],[9,9]],\"frames\":20}\n";
   const std::vector<std::vector<std::string>> cases = {
       {"--no-such-option"},
       {"--frames", "ten"},
@@ -42,6 +44,8 @@ TEST_F(AppExe, BadArgumentsAndUnreadableFilesExitTwoWithOneLine) {
       {"--script", "missing.jsonl"},
       {"--script", "a-folder"},
       {"--script", "bad.jsonl"},
+      {"--script", "unknown.jsonl"},
+      {"--frames", "10", "--script", "long-drag.jsonl"},
       {"--dump-state", "no-such-folder/dump.jsonl"},
   };
   for (auto args : cases) {

@@ -107,7 +107,10 @@ TEST(ScriptPlayer, BadLinesAreRejectedWithTheirLineNumber) {
   struct Case {
     const char* text;
     const char* error;
+    ScriptPlayer::Limits limits = {};
   };
+  const ScriptPlayer::Limits run100{100, {}};
+  const ScriptPlayer::Limits playControls{std::nullopt, [](std::string_view n) { return n == "attack"; }};
   const Case cases[] = {
       {"{\"frame\":1,\"down\":\"attack\"}\nnot json", "line 2: not a JSON object"},
       {"{\"down\":\"attack\"}", "line 1: needs \"frame\""},
@@ -121,17 +124,34 @@ TEST(ScriptPlayer, BadLinesAreRejectedWithTheirLineNumber) {
       {"{\"frame\":1,\"key\":\"NoSuchKey\"}", "line 1: unknown key"},
       {"{\"frame\":1,\"tap\":[1,2],\"pointer\":-1}", "line 1: \"pointer\" must be"},
       {"[1,2]", "line 1: not a JSON object"},
+      // Numbers past their range are refused, never truncated or expanded.
+      {"{\"frame\":1,\"drag\":[[1,2],[3,4]],\"frames\":1000000000}", "line 1: \"frames\" must be"},
+      {"{\"frame\":1,\"drag\":[[1,2],[3,4]],\"frames\":4294967297}", "line 1: \"frames\" must be"},
+      {"{\"frame\":9223372036854775807,\"drag\":[[1,2],[3,4]],\"frames\":10}", "line 1: needs \"frame\""},
+      {"{\"frame\":18446744073709551615,\"down\":\"attack\"}", "line 1: needs \"frame\""},
+      {"{\"frame\":1,\"tap\":[1,2],\"pointer\":4294967296}", "line 1: \"pointer\" must be"},
+      {"{\"frame\":1,\"tap\":[1,2],\"pointer\":100}", "line 1: \"pointer\" must be"},
+      // What the run never reaches.
+      {"{\"frame\":99,\"down\":\"attack\"}\n{\"frame\":100,\"up\":\"attack\"}", "line 2: frame 100 is never reached",
+       run100},
+      {"{\"frame\":90,\"drag\":[[1,2],[3,4]],\"frames\":10}", "line 1: the drag ends at frame 100", run100},
+      // Names the program does not declare.
+      {"{\"frame\":1,\"down\":\"attack\"}\n{\"frame\":2,\"up\":\"atack\"}", "line 2: unknown control \"atack\"",
+       playControls},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     ScriptPlayer p;
     std::string error;
-    EXPECT_FALSE(p.Parse(c.text, error));
+    EXPECT_FALSE(p.Parse(c.text, error, c.limits));
     EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
     EXPECT_TRUE(p.Empty());
   }
   ScriptPlayer p;
   std::string error;
+  EXPECT_TRUE(p.Parse("{\"frame\":89,\"drag\":[[1,2],[3,4]],\"frames\":10}\n{\"frame\":99,\"down\":\"attack\"}", error,
+                      ScriptPlayer::Limits{100, playControls.isControl}))
+      << "the last frame of the run and a declared name are fine: " << error;
   EXPECT_FALSE(p.Load("/nonexistent/script.jsonl", error));
   EXPECT_NE(error.find("cannot read"), std::string::npos);
 }

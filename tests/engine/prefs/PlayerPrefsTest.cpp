@@ -269,6 +269,54 @@ TEST_F(PlayerPrefsTest, StoreLockedByAnotherProcessIsLeftInPlace) {
   EXPECT_EQ(PlayerPrefs::GetInt("coins", 0), 70);
 }
 
+// A store the process may not open is no broken store: it is left alone, saving is off (said
+// once), and once the permission is back the next start finds it as it was.
+TEST_F(PlayerPrefsTest, AStoreThatCannotBeOpenedIsLeftAloneWithSavingOff) {
+  ASSERT_TRUE(PlayerPrefs::Open(dir));
+  PlayerPrefs::SetInt("coins", 13435);
+  PlayerPrefs::Close();
+  const fs::path file = dir / "prefs.db";
+  const std::string before = ReadFile(file);
+  fs::permissions(dir.parent_path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  struct Case {
+    const char* what;
+    fs::perms folder, store;
+  };
+  const Case cases[] = {
+      {"no permission on the file", fs::perms::all, fs::perms::none},
+      {"no permission to write in the folder", fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec,
+       fs::perms::all},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::permissions(dir, c.folder);
+    fs::permissions(file, c.store);
+    // Permissions bind root only through another user: the check runs in a child as "nobody".
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+      errors.clear();
+      if (PlayerPrefs::Open(dir)) _exit(11);
+      if (PlayerPrefs::IsOpen()) _exit(12);
+      PlayerPrefs::SetInt("coins", 0);
+      if (PlayerPrefs::Save()) _exit(13);
+      PlayerPrefs::Close();
+      if (errors.size() != 1 || errors[0].find("saving is off") == std::string::npos) _exit(14);
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+    fs::permissions(dir, fs::perms::owner_all);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ReadFile(file), before) << "left exactly as it was";
+    EXPECT_FALSE(fs::exists(dir / "prefs.db.broken-1"));
+  }
+  Reopen();
+  EXPECT_EQ(PlayerPrefs::GetInt("coins", 0), 13435);
+}
+
 TEST_F(PlayerPrefsTest, DefaultsAndTypesAreKeptApart) {
   ASSERT_TRUE(PlayerPrefs::Open(dir));
   PlayerPrefs::SetInt("i", 0);

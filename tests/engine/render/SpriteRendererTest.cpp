@@ -195,6 +195,50 @@ TEST_F(SpriteRendering, FlipsMirrorAroundThePivotAndPivotsPlaceTheSprite) {
   EXPECT_TRUE(PixelAtWorld(0.5f, 0.5f).Near(kBlack));
 }
 
+// A picture reaching past the view's edges (a camera shake at any size) shows exactly its visible
+// part: a quadrant texture, each quadrant its own colour, pushed off each edge and past all four.
+TEST_F(SpriteRendering, APicturePastTheEdgesShowsItsVisiblePart) {
+  // 200 x 200 px = 2 x 2 units (20 x 20 view pixels): red bottom-left, green bottom-right, blue
+  // top-left, white top-right (rows from the top in the texture).
+  std::vector<std::uint8_t> px(200 * 200 * 4);
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 200; ++x) {
+      const bool right = x >= 100, top = y < 100;
+      std::uint8_t* p = &px[(y * 200 + x) * 4];
+      p[0] = top ? (right ? 255 : 0) : (right ? 0 : 255);
+      p[1] = top ? (right ? 255 : 0) : (right ? 255 : 0);
+      p[2] = top ? 255 : 0;
+      p[3] = 255;
+    }
+  Sprite quads;
+  quads.name = "t_quadrants";
+  quads.texture = SpriteAtlas::Main().AddTexture(Texture::FromPixels(200, 200, px.data(), "quadrants"));
+  quads.rect = {0, 0, 200, 200};
+  auto* r = MakeSprite("quadrants", SpriteAtlas::Main().AddSprite(quads));
+  struct Case {
+    const char* where;
+    Vec3 centre;    // world position of the picture's centre
+    float scale;    // of the transform
+    Vec2 probe;     // a world point inside the view
+    Rgba expected;  // the quadrant seen there
+  };
+  const Case cases[] = {
+      {"left edge", {-4.5f, 0, 0}, 1, {-4.25f, -0.5f}, kGreen},
+      {"right edge", {4.5f, 0, 0}, 1, {4.25f, 0.5f}, kBlue},
+      {"top edge", {0, 8, 0}, 1, {0.5f, 7.75f}, kGreen},
+      {"bottom edge", {0, -8, 0}, 1, {-0.5f, -7.75f}, kBlue},
+      {"past all four, right half up", {-3, -6, 0}, 40, {2, 7}, kWhite},
+      {"past all four, left half down", {3, 6, 0}, 40, {-2, -7}, kRed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    r->transform()->SetPosition(c.centre);
+    r->transform()->SetLocalScale({c.scale, c.scale, 1});
+    RenderFrame();
+    EXPECT_TRUE(PixelAtWorld(c.probe.x, c.probe.y).Near(c.expected)) << PixelAtWorld(c.probe.x, c.probe.y);
+  }
+}
+
 TEST_F(SpriteRendering, FollowsRotationAndScaleOfTheTransform) {
   // 1 x 0.2 units, pivot at its left end: turned 90 degrees it points up.
   auto* r = MakeSprite("bar", Solid("t_bar", 100, 20, Color(0, 0, 1), {0, 0.5f}));

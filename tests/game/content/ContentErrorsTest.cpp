@@ -35,6 +35,8 @@ const std::vector<BrokenCase>& Cases() {
       {"missing file", [](Content& c) { c.files.erase("pets.json"); }, "pets.json", "", "cannot be read"},
       {"malformed file", [](Content& c) { c.raw["weapons.json"] = "{\"weapons\": [ {\"weaponKey\": }"; },
        "weapons.json", "", "not valid JSON"},
+      {"number past any range", [](Content& c) { c.raw["store.json"] = "{\"items\": [1e77777]}"; }, "store.json", "",
+       "not valid JSON"},
       {"top level not an object", [](Content& c) { c.raw["skills.json"] = "[]"; }, "skills.json", "",
        "top level must be a JSON object"},
       {"array missing", [](Content& c) { c.costumes().erase("shield"); }, "costumes.json", "shield", "missing"},

@@ -4,6 +4,8 @@
 #include <stdio.h>
 
 #include <array>
+#include <climits>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "game/content/GameMessages.h"
@@ -271,7 +273,81 @@ TEST_F(InventoryManagerTest, EntriesThatNameNoWeaponAreLeftOut) {
   InventoryManager* inv = InventoryManager::GetOrCreate();
   EXPECT_EQ(inv->myData->myWeaponDataList.size(), 17u);
   EXPECT_EQ(inv->GetWeaponData(EWeapon::AXE_01)->Level, 4);
+  EXPECT_EQ(inv->myData->selectWeaponKey, EWeapon::AXE_01) << "no weapon 40, and the sword is not owned";
+  for (const char* line : {"selectWeaponKey 40 is no weapon", "myWeaponDataList[1] names no weapon",
+                           "myWeaponDataList[2] names no weapon", "myWeaponDataList[3] names no weapon"})
+    EXPECT_TRUE(Logged(ELogLevel::Warn, line)) << line;
+}
+
+TEST_F(InventoryManagerTest, AMissingEmptyNullOrMistypedRecordLoadsTheLastGoodCopy) {
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"missing", [] { PlayerPrefs::DeleteKey("INVENTORY"); }},
+      {"empty", [] { PlayerPrefs::SetString("INVENTORY", ""); }},
+      {"a bool", [] { PlayerPrefs::SetBool("INVENTORY", true); }},
+      {"NULL",
+       [this] {
+         Shutdown();
+         PlantInFile("UPDATE prefs SET value = NULL WHERE key = 'INVENTORY'");
+         Boot();
+       }},
+  };
+  for (const auto& [what, plant] : cases) {
+    SCOPED_TRACE(what);
+    PlayerPrefs::DeleteAll();
+    Restart();
+    InventoryManager::GetOrCreate()->GetWeaponData(EWeapon::SWORD_01)->Level = 7;
+    InventoryManager::GetOrCreate()->SaveData();
+    Restart();
+    plant();
+    Restart();
+    log.clear();
+    EXPECT_EQ(InventoryManager::GetOrCreate()->GetWeaponData(EWeapon::SWORD_01)->Level, 7);
+    EXPECT_TRUE(Logged(ELogLevel::Warn, "INVENTORY: loaded the last good copy"));
+    EXPECT_EQ(Stored()["myWeaponDataList"][0]["Level"], 7) << "saved back";
+    EXPECT_EQ(json::parse(PlayerPrefs::GetString("INVENTORY.lastGood"))["myWeaponDataList"][0]["Level"], 7);
+  }
+}
+
+TEST_F(InventoryManagerTest, PlantedValuesLoadRepairedWithAWarningPerFieldAndTheRecordKept) {
+  json axe = Entry(EWeapon::AXE_01, true, -3, -600'000'000);
+  json stick = Entry(EWeapon::STICK_01, true, 1, INT_MIN);
+  stick["IsHave"] = "yes";
+  const json planted = {{"selectWeaponKey", static_cast<int>(EWeapon::SWORD_04)},
+                        {"myWeaponDataList",
+                         {Entry(EWeapon::SWORD_01, false, 0, 0), axe, stick, Entry(EWeapon::SWORD_04, false, 0, 99),
+                          Entry(EWeapon::AXE_02, true, INT_MAX, 0)}}};
+  RestartWith(planted);
+
+  InventoryManager* inv = InventoryManager::GetOrCreate();
+  const MyWeaponData* a = inv->GetWeaponData(EWeapon::AXE_01);
+  EXPECT_EQ(a->Level, 1) << "owned: at least level 1";
+  EXPECT_EQ(a->HaveCount, 0);
+  const MyWeaponData* st = inv->GetWeaponData(EWeapon::STICK_01);
+  EXPECT_FALSE(st->IsHave);
+  EXPECT_EQ(st->Level, 0);
+  EXPECT_EQ(inv->GetWeaponData(EWeapon::SWORD_04)->Level, 30);
+  EXPECT_EQ(inv->GetWeaponData(EWeapon::AXE_02)->HaveCount, MyInventoryData::kMaxCount);
+  EXPECT_EQ(inv->myData->selectWeaponKey, EWeapon::AXE_01) << "SWORD_04 is not owned: the first owned weapon";
+  for (const char* line : {"(AXE_01) HaveCount -3", "(AXE_01) Level -600000000", "(STICK_01) IsHave \"yes\"",
+                           "(STICK_01) Level -2147483648", "(SWORD_04) Level 99", "(AXE_02) HaveCount 2147483647",
+                           "(AXE_02) Level 0 is no level of an owned weapon", "selectWeaponKey SWORD_04 is not owned"})
+    EXPECT_TRUE(Logged(ELogLevel::Warn, line)) << line;
+  EXPECT_EQ(PlayerPrefs::GetString("INVENTORY.unreadable"), planted.dump()) << "the text as found";
+  EXPECT_EQ(Stored()["myWeaponDataList"][1]["Level"], 1) << "the repaired record is saved";
+  EXPECT_GT(inv->GetBonusPercent(), 0);
+  EXPECT_GT(inv->GetWeaponData(inv->myData->selectWeaponKey)->Damage(), BigInteger(0));
+  inv->AddNewWeapon(EWeapon::AXE_02, INT_MAX);
+  EXPECT_EQ(inv->GetWeaponData(EWeapon::AXE_02)->HaveCount, INT_MAX) << "copies stop at the int limit";
+}
+
+TEST_F(InventoryManagerTest, WithNothingOwnedTheStarterSwordIsGivenBackAndEquipped) {
+  RestartWith({{"selectWeaponKey", 2}, {"myWeaponDataList", {Entry(EWeapon::SWORD_01, false, 0, 0)}}});
+  InventoryManager* inv = InventoryManager::GetOrCreate();
+  const MyWeaponData* sword = inv->GetWeaponData(EWeapon::SWORD_01);
+  EXPECT_TRUE(sword->IsHave);
+  EXPECT_EQ(sword->Level, 1);
   EXPECT_EQ(inv->myData->selectWeaponKey, EWeapon::SWORD_01);
+  EXPECT_TRUE(Logged(ELogLevel::Warn, "SWORD_01 is owned and equipped"));
 }
 
 // The store as any tool sees it: the sqlite3 program reads the first run's entries.

@@ -2,6 +2,8 @@
 // prices, copies per upgrade and bonus percents, at the class boundaries and past the level cap.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "game/save/MyWeaponData.h"
 
 namespace save_test {
@@ -98,10 +100,14 @@ TEST(MyWeaponDataTest, CopiesPerUpgrade) {
     int copies;
   };
   const Case cases[] = {
-      {EObjectClass::S, 0, 2},     {EObjectClass::S, 5, 2},       {EObjectClass::S, 6, 3}, {EObjectClass::S, 10, 3},
-      {EObjectClass::S, 11, 4},    {EObjectClass::S, 29, 4},      {EObjectClass::A, 5, 4}, {EObjectClass::C, 0, 1},
-      {EObjectClass::C, 1, 2},     {EObjectClass::C, 2, 2},       {EObjectClass::B, 3, 3}, {EObjectClass::B, 4, 3},
-      {EObjectClass::NOBLE, 6, 4}, {EObjectClass::NOBLE, 29, 16},
+      {EObjectClass::S, 0, 2},       {EObjectClass::S, 5, 2},
+      {EObjectClass::S, 6, 3},       {EObjectClass::S, 10, 3},
+      {EObjectClass::S, 11, 4},      {EObjectClass::S, 29, 4},
+      {EObjectClass::A, 5, 4},       {EObjectClass::C, 0, 1},
+      {EObjectClass::C, 1, 2},       {EObjectClass::C, 2, 2},
+      {EObjectClass::B, 3, 3},       {EObjectClass::B, 4, 3},
+      {EObjectClass::NOBLE, 6, 4},   {EObjectClass::NOBLE, 29, 16},
+      {EObjectClass::C, INT_MIN, 1}, {EObjectClass::C, INT_MAX, 1'073'741'825},
   };
   for (const auto& c : cases)
     EXPECT_EQ(Weapon(c.cls, 1, c.level).NextNeedCount(), c.copies) << ToString(c.cls) << " level " << c.level;
@@ -115,9 +121,18 @@ TEST(MyWeaponDataTest, BonusPercentPerLevelByClass) {
     int next;
   };
   const Case cases[] = {
-      {EObjectClass::C, 10, 10, 11},   {EObjectClass::B, 10, 20, 22},   {EObjectClass::A, 10, 30, 33},
-      {EObjectClass::S, 10, 40, 44},   {EObjectClass::NOBLE, 10, 0, 0}, {EObjectClass::C, 0, 0, 1},
-      {EObjectClass::S, 30, 120, 124}, {EObjectClass::S, 35, 120, 144},
+      {EObjectClass::C, 10, 10, 11},
+      {EObjectClass::B, 10, 20, 22},
+      {EObjectClass::A, 10, 30, 33},
+      {EObjectClass::S, 10, 40, 44},
+      {EObjectClass::NOBLE, 10, 0, 0},
+      {EObjectClass::C, 0, 0, 1},
+      {EObjectClass::S, 30, 120, 124},
+      {EObjectClass::S, 35, 120, 144},
+      // Levels no upgrade reaches (a planted save) neither wrap nor turn the bonus negative.
+      {EObjectClass::S, -600'000'000, 0, 4},
+      {EObjectClass::S, INT_MIN, 0, 4},
+      {EObjectClass::S, INT_MAX, 120, INT_MAX},
   };
   for (const auto& c : cases) {
     const MyWeaponData w = Weapon(c.cls, 1, c.level);

@@ -2,10 +2,13 @@
 // count animations of the shown balances, the free-video cool-downs and recovery from a stored
 // record that cannot be read.
 #include <charconv>
+#include <climits>
 #include <cmath>
 
 #include "engine/app/StateDump.h"
 #include "engine/platform/Screen.h"
+#include "game/save/Base64.h"
+#include "game/save/BinaryRecord.h"
 #include "game/save/PlayerInfo.h"
 #include "game/save/SaveStateDump.h"
 #include "tests/game/save/SaveFixture.h"
@@ -103,6 +106,35 @@ TEST_F(PlayerInfoTest, SavedFieldsSurviveARestartAndTheShownValuesStartAtTheBala
   EXPECT_EQ(p->myData.crystal, 45);
   EXPECT_EQ(p->SHOWCOIN(), 1200);
   EXPECT_EQ(p->SHOWCRYSTAL(), 45);
+}
+
+// Coins of floors come without a save; what the player saw must reach the disk anyway.
+TEST_F(PlayerInfoTest, UnsavedBalancesReachTheDiskWithinASecondAtQuitAndInTheBackground) {
+  PlayerInfo* p = PlayerInfo::GetOrCreate();
+  auto coinsOnDisk = [&] {
+    auto d = MyData::FromBase64(OnDisk("MyData").value_or(""));
+    return d ? d->coin : -1;
+  };
+  p->AddCoin(40, false, 0, 0.2f);
+  eng::Time::SetTimeScale(0);  // a paused run still saves: the delay is real time
+  Frames(54);                  // 0.9 s
+  p->AddCoin(2, false, 0, 0.2f);
+  p->AddDiamond(3, false, 0, 0.2f);
+  EXPECT_EQ(coinsOnDisk(), 0) << "not yet due";
+  Frames(6);
+  EXPECT_EQ(coinsOnDisk(), 42) << "one second after the first change, with the changes since";
+  EXPECT_EQ(MyData::FromBase64(*OnDisk("MyData"))->crystal, 3);
+  eng::Time::SetTimeScale(1);
+
+  p->AddCoin(5, false, 0, 0.2f);
+  engine->NotifyPause(true);
+  EXPECT_EQ(coinsOnDisk(), 47) << "going to the background";
+  engine->NotifyPause(false);
+  p->AddCoin(6, false, 0, 0.2f);
+  p->myData.gamePlayCount += 1;
+  engine->NotifyQuit();
+  EXPECT_EQ(coinsOnDisk(), 53) << "at quit";
+  EXPECT_EQ(MyData::FromBase64(*OnDisk("MyData"))->gamePlayCount, 1);
 }
 
 TEST_F(PlayerInfoTest, SpendingStoresAtOnceAndCountsDownOverTheDurationStartingNextFrame) {
@@ -339,6 +371,62 @@ TEST_F(PlayerInfoTest, WithoutAGoodCopyAnUnreadableRecordStartsFromTheFirstRun) 
     EXPECT_EQ(PlayerPrefs::GetString("MyData.unreadable"), text);
     EXPECT_EQ(Stored(), MyData{}) << text;
   }
+}
+
+// Nothing readable under "MyData" is no first run while the last good copy holds the progress.
+TEST_F(PlayerInfoTest, AMissingEmptyNullOrMistypedRecordLoadsTheLastGoodCopy) {
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"missing", [] { PlayerPrefs::DeleteKey("MyData"); }},
+      {"empty", [] { PlayerPrefs::SetString("MyData", ""); }},
+      {"an int", [] { PlayerPrefs::SetInt("MyData", 5); }},
+      {"NULL",
+       [this] {
+         Shutdown();
+         PlantInFile("UPDATE prefs SET value = NULL WHERE key = 'MyData'");
+         Boot();
+       }},
+  };
+  for (const auto& [what, plant] : cases) {
+    SCOPED_TRACE(what);
+    PlayerPrefs::DeleteAll();
+    Restart();
+    PlayerInfo::GetOrCreate()->AddCoin(13435, true, 0, 0);
+    Restart();
+    plant();
+    Restart();
+    log.clear();
+    EXPECT_EQ(PlayerInfo::GetOrCreate()->myData.coin, 13435);
+    EXPECT_TRUE(Logged(ELogLevel::Warn, "MyData: loaded the last good copy"));
+    EXPECT_FALSE(Logged(ELogLevel::Warn, "first-run"));
+    EXPECT_EQ(Stored().coin, 13435) << "saved back";
+    EXPECT_EQ(MyData::FromBase64(PlayerPrefs::GetString("MyData.lastGood"))->coin, 13435) << "never overwritten";
+  }
+}
+
+TEST_F(PlayerInfoTest, PlantedValuesLoadRepairedWithAWarningPerFieldAndTheRecordKept) {
+  BinaryRecord rec("MyData");
+  rec.AddInt32("coin", -50);
+  rec.AddInt32("gamePlayCount", INT_MAX);
+  rec.AddField({"crystal", "Int64", {1, 0, 0, 0, 0, 0, 0, 0}});
+  rec.AddInt32("myPet", 99, "EPet");
+  rec.AddInt32("myBestWave", 31);
+  const std::string planted = Base64::Encode(rec.Encode());
+  PlayerPrefs::SetString("MyData", planted);
+  Restart();
+
+  PlayerInfo* p = PlayerInfo::GetOrCreate();
+  EXPECT_EQ(p->myData.coin, 0);
+  EXPECT_EQ(p->myData.gamePlayCount, MyData::kMaxCount);
+  EXPECT_EQ(p->myData.crystal, 0);
+  EXPECT_EQ(p->myData.myPet, EPet::NONE);
+  EXPECT_EQ(p->myData.myBestWave, 31);
+  for (const char* field : {"field coin ", "field gamePlayCount ", "field crystal ", "field myPet "})
+    EXPECT_TRUE(Logged(ELogLevel::Warn, field)) << field;
+  EXPECT_FALSE(Logged(ELogLevel::Warn, "field myBestWave ")) << "a good field is no repair";
+  EXPECT_EQ(PlayerPrefs::GetString("MyData.unreadable"), planted) << "the bytes as found";
+  EXPECT_EQ(Stored(), p->myData) << "the repaired record is saved";
+  p->myData.gamePlayCount += 1;  // the play screen's count at a run start stays in range
+  EXPECT_GT(p->myData.gamePlayCount, 0);
 }
 
 TEST_F(PlayerInfoTest, TheStateDumpShowsTheBalances) {

@@ -2,6 +2,8 @@
 // and MyData over both (old and new records load, broken ones are refused with a reason).
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -83,7 +85,7 @@ MyData Changed() {
   d.isDoubleCoin = d.watchedRateUs = d.getHiddenItem = d.petGachaPlaying = d.gameClear = true;
   d.isSoundOn = d.isMusicOn = false;
   d.isSendWatch3Times = true;
-  d.coin = -5;
+  d.coin = 13435;
   d.crystal = 2147483647;
   d.myBestWave = 60;
   d.gamePlayCount = 12;
@@ -160,20 +162,52 @@ TEST(MyDataTest, OlderAndNewerRecordsLoad) {
   EXPECT_TRUE(d->gameClear);
 }
 
-TEST(MyDataTest, AFieldOfAnotherTypeOrNoMemberKeepsItsFirstRunValue) {
-  BinaryRecord rec("MyData");
-  rec.AddBool("coin", true);                                                               // wrong type
-  rec.AddInt32("myPet", static_cast<int>(EPet::END), "EPet");                              // END is no pet
-  rec.AddInt32("myCostumeHat", -1, "ECostumeHat");                                         // below the members
-  rec.AddInt32("myCostumeHead", static_cast<int>(ECostumeHead::ROLL), "ECostumeClothes");  // another enum
-  rec.AddInt32("crystal", 9);
-  auto d = MyData::FromBytes(rec.Encode());
-  ASSERT_TRUE(d.has_value());
-  EXPECT_EQ(d->coin, 0);
-  EXPECT_EQ(d->myPet, EPet::NONE);
-  EXPECT_EQ(d->myCostumeHat, ECostumeHat::NONE);
-  EXPECT_EQ(d->myCostumeHead, ECostumeHead::Normal);
-  EXPECT_EQ(d->crystal, 9);
+// Values no build writes: each field is repaired on its own and named in one repair line.
+TEST(MyDataTest, ValuesNoBuildWritesAreRepairedFieldByFieldAndNamed) {
+  struct Case {
+    const char* field;
+    std::function<void(BinaryRecord&)> plant;
+    std::function<bool(const MyData&)> repaired;
+  };
+  const Case cases[] = {
+      {"coin", [](BinaryRecord& r) { r.AddInt32("coin", -5); }, [](const MyData& d) { return d.coin == 0; }},
+      {"crystal", [](BinaryRecord& r) { r.AddInt32("crystal", INT_MIN); },
+       [](const MyData& d) { return d.crystal == 0; }},
+      {"gamePlayCount", [](BinaryRecord& r) { r.AddInt32("gamePlayCount", INT_MAX); },
+       [](const MyData& d) { return d.gamePlayCount == MyData::kMaxCount; }},
+      {"myBestWave", [](BinaryRecord& r) { r.AddInt32("myBestWave", -1); },
+       [](const MyData& d) { return d.myBestWave == 0; }},
+      {"coin", [](BinaryRecord& r) { r.AddBool("coin", true); }, [](const MyData& d) { return d.coin == 0; }},
+      {"isSoundOn", [](BinaryRecord& r) { r.AddInt32("isSoundOn", 0); }, [](const MyData& d) { return d.isSoundOn; }},
+      {"isMusicOn",
+       [](BinaryRecord& r) {
+         r.AddField({"isMusicOn", "Boolean", {2}});
+       },
+       [](const MyData& d) { return d.isMusicOn; }},
+      {"myPet", [](BinaryRecord& r) { r.AddInt32("myPet", static_cast<int>(EPet::END), "EPet"); },
+       [](const MyData& d) { return d.myPet == EPet::NONE; }},
+      {"myCostumeHat", [](BinaryRecord& r) { r.AddInt32("myCostumeHat", -1, "ECostumeHat"); },
+       [](const MyData& d) { return d.myCostumeHat == ECostumeHat::NONE; }},
+      {"myCostumeHead",
+       [](BinaryRecord& r) { r.AddInt32("myCostumeHead", static_cast<int>(ECostumeHead::ROLL), "ECostumeClothes"); },
+       [](const MyData& d) { return d.myCostumeHead == ECostumeHead::Normal; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    BinaryRecord rec("MyData");
+    rec.AddInt32("rvWatchedCount", 9);  // a good field beside the bad one is kept
+    c.plant(rec);
+    std::vector<std::string> repairs;
+    auto d = MyData::FromBytes(rec.Encode(), nullptr, &repairs);
+    ASSERT_TRUE(d.has_value());
+    EXPECT_TRUE(c.repaired(*d));
+    EXPECT_EQ(d->rvWatchedCount, 9);
+    ASSERT_EQ(repairs.size(), 1u);
+    EXPECT_NE(repairs[0].find(std::string("field ") + c.field + " "), std::string::npos) << repairs[0];
+  }
+  std::vector<std::string> repairs;
+  EXPECT_TRUE(MyData::FromBytes(MyData{}.ToBytes(), nullptr, &repairs));
+  EXPECT_TRUE(repairs.empty()) << "a record this build wrote needs no repair";
 }
 
 TEST(MyDataTest, TextThatIsNoMyDataRecordIsRefusedWithAReason) {

@@ -2,6 +2,7 @@
 // play screen (the path a finger takes through the event system), headless with a fixed dt and seed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/services/ADManager.h"
 #include "game/ui/lobby/FrontUI.h"
+#include "game/ui/play/PlayScreen.h"
 #include "game/ui/play/UIGameManager.h"
 
 namespace {
@@ -125,6 +127,56 @@ TEST_F(PlayScene, AStageThreeRunStartsAtWaveThirtyOneAndRecordsIt) {
   // The dump tells the storey height the building measured from its art: 3.79 units.
   ASSERT_FALSE(lastLine["buildings"].empty());
   EXPECT_NEAR(lastLine["buildings"][0]["floorHeight"].get<float>(), 3.79f, 0.01f);
+}
+
+// Scripts are checked against the declared names before the run: the list must be what the
+// screen registers.
+TEST_F(PlayScene, ThePlayScreenRegistersItsControlsAndOnlyDeclaredOnes) {
+  Start(0);
+  for (std::string_view name : kPlayScreenControls) EXPECT_TRUE(eng::Input::HasControl(name)) << name;
+  for (const std::string& name : eng::Input::ControlNames()) {
+    const auto declared = GameScenes::ControlNames();
+    EXPECT_NE(std::find(declared.begin(), declared.end(), name), declared.end()) << name << " is not declared";
+  }
+}
+
+TEST_F(PlayScene, WhilePausedTheKeyboardNeitherAttacksMovesNorShields) {
+  Start(0);
+  UntilRunStarts();
+  for (int i = 0; i < 600 && BuildingManager::Instance()->spawnBuildingList.empty(); ++i) Frames(1);
+  PlayerController* hero = PlayerController::Instance();
+  Tap("pause");
+  ASSERT_TRUE(GameManager::Instance()->IsPaused());
+  const int lane = hero->positionIndex;
+  const BigInteger damage = hero->MyDamage();
+  auto floorHp = [] {
+    BigInteger sum = 0;
+    for (const auto& b : BuildingManager::Instance()->spawnBuildingList)
+      for (const auto& f : b->floorList)
+        if (f) sum += f->nowHp();
+    return sum;
+  };
+  const BigInteger hp = floorHp();
+  eng::Input::InjectKey("X", true);
+  eng::Input::InjectKey("Left", true);
+  eng::Input::InjectKey("Down", true);
+  Frames(120);
+  EXPECT_EQ(hero->positionIndex, lane);
+  EXPECT_FALSE(hero->isShielding);
+  EXPECT_EQ(floorHp(), hp) << "no floor was hit";
+  EXPECT_EQ(GameManager::Instance()->combo(), 0);
+  eng::Input::InjectKey("X", false);
+  eng::Input::InjectKey("Left", false);
+  eng::Input::InjectKey("Down", false);
+  Frames(1);
+  Tap("pause");
+  ASSERT_FALSE(GameManager::Instance()->IsPaused());
+  eng::Input::InjectKey("Left", true);
+  Frames(2);
+  eng::Input::InjectKey("Left", false);
+  Frames(15);
+  EXPECT_EQ(hero->positionIndex, lane - 1) << "the keys work again after the pause";
+  EXPECT_EQ(hero->MyDamage(), damage);
 }
 
 TEST_F(PlayScene, TheSideButtonsMoveTheHeroBetweenLanes) {
