@@ -22,6 +22,10 @@
 #include "game/save/SaveStateDump.h"
 #include "game/scenes/GameOptions.h"
 #include "game/scenes/PlayScene.h"
+#include "game/scenes/ServicesScene.h"
+#include "game/services/GPGSDemoScript.h"
+#include "game/services/GameServiceCatalog.h"
+#include "game/services/LocalGameService.h"
 
 namespace GameScenes {
 namespace {
@@ -30,6 +34,12 @@ namespace {
 std::optional<GameTables>& ValidatedTables() {
   static std::optional<GameTables> tables;
   return tables;
+}
+
+// The game service's catalogue, read at start-up.
+std::optional<GameServiceCatalog>& ServiceCatalog() {
+  static std::optional<GameServiceCatalog> catalog;
+  return catalog;
 }
 
 // Opens the scene the command line asks for, one frame after boot (so the singletons are awake).
@@ -41,7 +51,10 @@ class BootLoader : public eng::Behaviour {
     InventoryManager::Instance();  // loads the weapons after the catalogue, before any scene reads them
     if (o.stageGiven) info->selectStageNum = o.stage;
     if (o.scene == "boot") return;
-    const int target = o.scene == "fxpreview" ? kFxPreview : o.scene == "demo" ? kDemo : kPlay;
+    const int target = o.scene == "fxpreview"  ? kFxPreview
+                       : o.scene == "demo"     ? kDemo
+                       : o.scene == "services" ? kServices
+                                               : kPlay;
     if (!eng::SceneManager::LoadScene(target)) eng::App::Fail("scene '" + o.scene + "' is not available in this build");
   }
 };
@@ -56,6 +69,12 @@ void BuildBoot() {
   eng::DontDestroyOnLoad(data);
   // The translator of the long-lived scene serves every later scene that has none of its own.
   data->AddComponent<LanguageManager>(data->GetComponent<DataManager>()->dictionary);
+  // The game service's front end. It marks itself to survive loads 0.5 s after it starts; the boot
+  // scene lasts one frame, so it is marked here already.
+  auto* services = eng::GameObject::Create("GPGSDemoScript");
+  services->AddComponent<GPGSDemoScript>()->adapter = std::make_shared<LocalGameService>(
+      ServiceCatalog().value_or(GameServiceCatalog{}), GameOptions::Current().services != "offline");
+  eng::DontDestroyOnLoad(services);
   eng::GameObject::Create("BootLoader")->AddComponent<BootLoader>();
 }
 
@@ -79,6 +98,7 @@ std::filesystem::path FindContentDir() {
 void RegisterAll() {
   eng::SceneManager::AddScene(kBoot, "Boot", BuildBoot);
   eng::SceneManager::AddScene(kPlay, "Play", PlayScene::Build);
+  eng::SceneManager::AddScene(kServices, "Services", ServicesScene::Build);
   eng::DemoScene::Register(kDemo);
   eng::SceneManager::AddScene(kFxPreview, "FxPreview", [] {
     BuildingTemplates::SetupLayers();  // the effects draw on the play scene's layers
@@ -93,6 +113,7 @@ void Startup() {
   try {
     GameTables tables = GameTables::Load(FindContentDir());
     BuildingTemplates::Register(FindContentDir());  // the buildings and the stage themes
+    ServiceCatalog() = GameServiceCatalog::Load(FindContentDir());
     auto& atlas = eng::SpriteAtlas::Main();
     if (atlas.Load()) {
       const auto problems = tables.ValidateSprites([&](std::string_view n) { return atlas.Has(n); });

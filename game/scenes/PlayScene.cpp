@@ -1,12 +1,14 @@
 #include "game/scenes/PlayScene.h"
 
 #include "engine/core/GameObject.h"
+#include "game/buildings/BuildingServices.h"
 #include "game/buildings/BuildingTemplates.h"
 #include "game/play/PlayTemplates.h"
 #include "game/play/PlayerController.h"
 #include "game/scenes/AutoPlayer.h"
 #include "game/scenes/GameOptions.h"
 #include "game/scenes/PlayStateDump.h"
+#include "game/services/GPGSDemoScript.h"
 #include "game/ui/play/PlayScreen.h"
 #include "game/ui/play/UIGameManager.h"
 
@@ -19,6 +21,9 @@ void Build() {
   BuildGameManager(rig->transform());
   EquipSelectedWeapon(hero->GetComponent<PlayerController>());  // singletons wake after the build
   BuildBuildingManager();
+  BuildingServices::waveClearAchievementCheck = [](int stage) {
+    if (GPGSDemoScript* services = GPGSDemoScript::instance()) services->WaveClearAchievementCheck(stage);
+  };
   eng::GameObject* screen = BuildPlayScreen();
   screen->GetComponent<UIGameManager>()->invincible = GameOptions::Current().invincible;
   PlayStateDump::Register();

@@ -19,6 +19,7 @@
 #include "game/play/GameManager.h"
 #include "game/play/PlayerController.h"
 #include "game/save/PlayerInfo.h"
+#include "game/services/GPGSDemoScript.h"
 
 namespace {
 constexpr float kHitLockTime = 0.15f;     // seconds of game time the hero's controls stay locked after a hit
@@ -201,6 +202,7 @@ void UIGameManager::GameOverUI() {
   eng::Time::SetTimeScale(1);
   gm->isGameOver = true;
   PlayerInfo::Instance()->SaveData();
+  if (GPGSDemoScript* services = GPGSDemoScript::instance()) services->postScore(gm->SCORE());
   if (eng::PlayerPrefs::GetInt(std::string(kHighScoreKey), 1) < gm->SCORE()) {
     eng::PlayerPrefs::SetInt(std::string(kHighScoreKey), gm->SCORE());
     eng::PlayerPrefs::Save();

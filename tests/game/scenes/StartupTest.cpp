@@ -13,7 +13,7 @@ class Startup : public ProgramTest {
   fs::path ContentWith(const std::string& file, const std::string& text) {
     const fs::path folder = dir / "content";
     fs::create_directories(folder);
-    for (const auto& e : fs::directory_iterator(SF_CONTENT_DIR)) fs::copy_file(e.path(), folder / e.path().filename());
+    fs::copy(SF_CONTENT_DIR, folder, fs::copy_options::recursive);
     std::ofstream(folder / file, std::ios::trunc) << text;
     return folder;
   }
