@@ -36,6 +36,12 @@ std::optional<GameTables>& ValidatedTables() {
   return tables;
 }
 
+// Authored data: $SF_CONTENT_DIR, else the repository's content folder.
+std::filesystem::path FindContentDir() {
+  if (const char* env = std::getenv("SF_CONTENT_DIR"); env && *env) return env;
+  return SF_CONTENT_DIR;
+}
+
 // The game service's catalogue, read at start-up.
 std::optional<GameServiceCatalog>& ServiceCatalog() {
   static std::optional<GameServiceCatalog> catalog;
@@ -72,8 +78,9 @@ void BuildBoot() {
   // The game service's front end. It marks itself to survive loads 0.5 s after it starts; the boot
   // scene lasts one frame, so it is marked here already.
   auto* services = eng::GameObject::Create("GPGSDemoScript");
-  services->AddComponent<GPGSDemoScript>()->adapter = std::make_shared<LocalGameService>(
-      ServiceCatalog().value_or(GameServiceCatalog{}), GameOptions::Current().services != "offline");
+  if (!ServiceCatalog()) ServiceCatalog() = GameServiceCatalog::Load(FindContentDir());  // tests boot without Startup
+  services->AddComponent<GPGSDemoScript>()->adapter =
+      std::make_shared<LocalGameService>(*ServiceCatalog(), GameOptions::Current().services != "offline");
   eng::DontDestroyOnLoad(services);
   eng::GameObject::Create("BootLoader")->AddComponent<BootLoader>();
 }
@@ -85,12 +92,6 @@ std::filesystem::path FindAssetDir() {
   const auto beside = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "assets";
   if (!ec && std::filesystem::exists(beside / "atlas" / "index.json", ec)) return beside;
   return SF_ASSET_DIR;
-}
-
-// Authored data: $SF_CONTENT_DIR, else the repository's content folder.
-std::filesystem::path FindContentDir() {
-  if (const char* env = std::getenv("SF_CONTENT_DIR"); env && *env) return env;
-  return SF_CONTENT_DIR;
 }
 
 }  // namespace

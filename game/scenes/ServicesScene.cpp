@@ -66,7 +66,7 @@ void MenuButton(RectTransform* parent, const char* control, const char* text, co
   image->SetSprite("ui/button/blue");
   image->SetType(eng::EImageType::Sliced);
   rt->gameObject()->AddComponent<eng::Button>()->onClick.Subscribe(std::move(onClick));
-  rt->gameObject()->AddComponent<NamedControl>()->controlName = control;
+  rt->gameObject()->AddComponent<NamedControl>(control);
   auto* iconImage = Box("Icon", rt, {-300, 8}, {150, 150})->gameObject()->AddComponent<eng::Image>();
   iconImage->SetSprite(icon);
   iconImage->SetPreserveAspect(true);

@@ -12,14 +12,19 @@ void GPGSDemoScript::Awake() {
     return;
   }
   instance_ = this;
+  isInstance_ = true;
 }
 
 void GPGSDemoScript::Start() {
-  if (instance_.get() == this) StartSequence("StartUp", StartUp());
+  if (isInstance_) StartSequence("StartUp", StartUp());
 }
 
 void GPGSDemoScript::OnDestroy() {
-  if (instance_.get() == this) instance_.reset();
+  // instance_ already reads null here (a destroyed object reads as absent at once).
+  if (!isInstance_) return;
+  instance_.reset();
+  // The front end lives as long as the program; its platform goes with it (an engine's end).
+  if (adapter && GameService::Active() == adapter.get()) GameService::Activate(nullptr);
 }
 
 eng::Sequence GPGSDemoScript::StartUp() {

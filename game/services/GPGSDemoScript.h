@@ -64,4 +64,5 @@ class GPGSDemoScript : public eng::Behaviour {
  private:
   eng::Sequence StartUp();
   static inline eng::Ref<GPGSDemoScript> instance_;
+  bool isInstance_ = false;  // this one is instance()
 };

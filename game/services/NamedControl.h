@@ -8,7 +8,9 @@
 
 class NamedControl : public eng::Behaviour {
  public:
-  std::string controlName;
+  explicit NamedControl(std::string name) : controlName(std::move(name)) {}
+
+  const std::string controlName;
 
   void OnEnable() override;
   void OnDisable() override;

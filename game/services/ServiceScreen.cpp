@@ -99,7 +99,7 @@ void ServiceScreen::BuildFrame(const std::string& title, const char* icon) {
   button->onClick.Subscribe([self] {
     if (self) self->Close();
   });
-  close->gameObject()->AddComponent<NamedControl>()->controlName = kCloseControl;
+  close->gameObject()->AddComponent<NamedControl>(kCloseControl);
   Label(Box("Label", close, {0, 6}, {440, 120}), 64, Color::White(), eng::ETextAnchor::MiddleCenter, true)
       ->SetText("CLOSE");
 }

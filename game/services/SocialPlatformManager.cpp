@@ -19,11 +19,15 @@ void SocialPlatformManager::Awake() {
 }
 
 void SocialPlatformManager::Start() {
-  if (kit && !duplicate_) kit->Initialize();
+  if (!kit || duplicate_) return;
+  kit->Initialize();
+  Listen();
 }
 
-void SocialPlatformManager::OnEnable() {
-  if (kit && !duplicate_) signInToken_ = kit->signedIn.Subscribe([this](bool ok) { OnSignIn(ok); });
+void SocialPlatformManager::OnEnable() { Listen(); }
+
+void SocialPlatformManager::Listen() {
+  if (kit && !duplicate_ && !signInToken_) signInToken_ = kit->signedIn.Subscribe([this](bool ok) { OnSignIn(ok); });
 }
 
 void SocialPlatformManager::OnDisable() {

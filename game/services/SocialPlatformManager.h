@@ -50,6 +50,8 @@ class SocialPlatformManager : public eng::Behaviour {
   void OnDestroy() override;
 
  private:
+  // Listens to the kit's sign-in results while enabled (from Start on when `kit` is set late).
+  void Listen();
   void OnSignIn(bool success);
   static inline eng::Ref<SocialPlatformManager> instance_;
   eng::Event<bool>::Token signInToken_ = 0;
