@@ -71,7 +71,7 @@ void MenuButton(RectTransform* parent, const char* control, const char* text, co
   iconImage->SetSprite(icon);
   iconImage->SetPreserveAspect(true);
   iconImage->SetRaycastTarget(false);
-  Label(Box("Label", rt, {70, 8}, {600, 150}), 72)->SetText(text);
+  Label(Box("Label", rt, {80, 8}, {620, 150}), 62)->SetText(text);
 }
 
 }  // namespace

@@ -45,14 +45,12 @@ AchievementsScreen* AchievementsScreen::Open(std::vector<Row> rows) {
       medalImage->SetColor(kLockedMedal);
       Picture(Box("Lock", medal, {40, -40}, {90, 90}), "icon/lock");
     }
-    Label(Box("Name", row, {40, 40}, {620, 70}), 52, open ? kInk : kMuted, ETextAnchor::MiddleLeft)->SetText(r.name);
-    Label(Box("Description", row, {40, -22}, {620, 56}), 38, kMuted, ETextAnchor::MiddleLeft)->SetText(r.description);
+    Label(Box("Name", row, {40, 48}, {620, 70}), 52, open ? kInk : kMuted, ETextAnchor::MiddleLeft)->SetText(r.name);
+    Label(Box("Description", row, {40, -10}, {620, 56}), 38, kMuted, ETextAnchor::MiddleLeft)->SetText(r.description);
     if (open) {
-      Label(Box("Date", row, {40, -72}, {620, 44}), 34, kUnlockedDate, ETextAnchor::MiddleLeft)
+      Label(Box("Date", row, {40, -58}, {620, 44}), 34, kUnlockedDate, ETextAnchor::MiddleLeft)
           ->SetText("Unlocked " + r.unlocked->ToString().substr(0, 10));
       Picture(Box("Check", row, {410, 0}, {110, 110}), "icon/check");
-    } else {
-      Label(Box("Locked", row, {390, 0}, {170, 70}), 36, kMuted, ETextAnchor::MiddleCenter)->SetText("LOCKED");
     }
   }
   return s;

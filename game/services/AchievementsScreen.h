@@ -1,8 +1,7 @@
 #pragma once
 // The local game service's achievements screen: how many are unlocked, then every achievement in
 // the catalogue's order. An unlocked one shows its medal in colour, its name, description and the
-// date it was unlocked, with a check mark; a locked one is greyed, its medal dark under a padlock,
-// marked "LOCKED".
+// date it was unlocked, with a check mark; a locked one is greyed, its medal dark under a padlock.
 #include <optional>
 #include <string>
 #include <vector>
