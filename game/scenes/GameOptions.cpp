@@ -11,7 +11,7 @@ void GameOptions::AddTo(CLI::App& app) {
   GameOptions& o = Current();
   o = GameOptions{};
   app.add_option("--scene", o.scene, "scene to start in")
-      ->check(CLI::IsMember({"boot", "lobby", "play", "fxpreview", "demo"}));
+      ->check(CLI::IsMember({"boot", "lobby", "play", "fxpreview", "demo", "services"}));
   app.add_option_function<int>(
          "--stage",
          [&o](const int& s) {
@@ -22,6 +22,8 @@ void GameOptions::AddTo(CLI::App& app) {
       ->check(CLI::Range(-1, 5));
   app.add_option("--lang", o.lang, "language code")->check(CLI::IsMember({"en", "ko", "es"}));
   app.add_option("--ads", o.ads, "whether a rewarded video is ready")->check(CLI::IsMember({"ready", "none"}));
+  app.add_option("--services", o.services, "whether signing in to the game service succeeds")
+      ->check(CLI::IsMember({"online", "offline"}));
   app.add_flag("--autoplay", o.autoplay, "a bot plays through the player's input path");
   app.add_flag("--invincible", o.invincible, "the hero loses no hearts");
 }

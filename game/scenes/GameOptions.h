@@ -7,13 +7,14 @@ class App;
 }
 
 struct GameOptions {
-  std::string scene = "play";  // boot | lobby | play | fxpreview | demo
-  int stage = 0;               // start point for --scene play: 0..5, -1 the tutorial
-  bool stageGiven = false;     // --stage was on the command line (else the saved choice holds)
-  std::string lang;            // en | ko | es; empty: the system language
-  std::string ads = "ready";   // ready | none: whether a rewarded video is ready
-  bool autoplay = false;       // a bot plays through the player's input path
-  bool invincible = false;     // the hero loses no hearts
+  std::string scene = "play";       // boot | lobby | play | fxpreview | demo | services
+  int stage = 0;                    // start point for --scene play: 0..5, -1 the tutorial
+  bool stageGiven = false;          // --stage was on the command line (else the saved choice holds)
+  std::string lang;                 // en | ko | es; empty: the system language
+  std::string ads = "ready";        // ready | none: whether a rewarded video is ready
+  std::string services = "online";  // online | offline: whether signing in to the game service succeeds
+  bool autoplay = false;            // a bot plays through the player's input path
+  bool invincible = false;          // the hero loses no hearts
 
   static GameOptions& Current();
   // Adds the options to the parser, validating their values.

@@ -30,9 +30,13 @@
 #include "game/save/SaveStateDump.h"
 #include "game/scenes/GameOptions.h"
 #include "game/scenes/PlayScene.h"
+#include "game/scenes/ServicesScene.h"
 #include "game/services/ADManager.h"
+#include "game/services/GPGSDemoScript.h"
+#include "game/services/GameServiceCatalog.h"
 #include "game/services/LocalAdProvider.h"
 #include "game/services/LocalAdScreen.h"
+#include "game/services/LocalGameService.h"
 #include "game/ui/ScreenLibrary.h"
 #include "game/ui/lobby/FrontUI.h"
 #include "game/ui/play/PlayScreen.h"
@@ -46,6 +50,12 @@ std::optional<GameTables>& ValidatedTables() {
   return tables;
 }
 
+// The game service's catalogue, read at start-up.
+std::optional<GameServiceCatalog>& ServiceCatalog() {
+  static std::optional<GameServiceCatalog> catalog;
+  return catalog;
+}
+
 // Opens the scene the command line asks for, one frame after boot (so the singletons are awake).
 class BootLoader : public eng::Behaviour {
  public:
@@ -55,7 +65,10 @@ class BootLoader : public eng::Behaviour {
     InventoryManager::GetOrCreate();  // loads the weapons after the catalogue, before any scene reads them
     if (o.stageGiven) info->selectStageNum = o.stage;
     if (o.scene == "boot") return;
-    const int target = o.scene == "fxpreview" ? kFxPreview : o.scene == "demo" ? kDemo : kPlay;
+    const int target = o.scene == "fxpreview"  ? kFxPreview
+                       : o.scene == "demo"     ? kDemo
+                       : o.scene == "services" ? kServices
+                                               : kPlay;
     if (!eng::SceneManager::LoadScene(target)) eng::App::Fail("scene '" + o.scene + "' is not available in this build");
   }
 };
@@ -74,6 +87,14 @@ void BuildBoot() {
   // The local advertising provider; --ads none makes "no video ready" reproducible.
   if (auto* local = dynamic_cast<LocalAdProvider*>(&ADManager::GetOrCreate()->provider()))
     local->videoReady = GameOptions::Current().ads == "ready";
+  // The game service's front end. It marks itself to survive loads 0.5 s after it starts; the boot
+  // scene lasts one frame, so it is marked here already.
+  auto* services = eng::GameObject::Create("GPGSDemoScript");
+  if (!ServiceCatalog())
+    ServiceCatalog() = GameServiceCatalog::Load(ContentFile::Folder());  // tests boot without Startup
+  services->AddComponent<GPGSDemoScript>()->adapter =
+      std::make_shared<LocalGameService>(*ServiceCatalog(), GameOptions::Current().services != "offline");
+  eng::DontDestroyOnLoad(services);
   eng::GameObject::Create("BootLoader")->AddComponent<BootLoader>();
 }
 
@@ -153,6 +174,7 @@ std::vector<std::string> ControlNames() {
 void RegisterAll() {
   eng::SceneManager::AddScene(kBoot, "Boot", BuildBoot);
   eng::SceneManager::AddScene(kPlay, "Play", PlayScene::Build);
+  eng::SceneManager::AddScene(kServices, "Services", ServicesScene::Build);
   eng::DemoScene::Register(kDemo);
   eng::SceneManager::AddScene(kFxPreview, "FxPreview", [] {
     BuildingTemplates::SetupLayers();  // the effects draw on the play scene's layers
@@ -171,6 +193,7 @@ void Startup() {
   }
   try {
     GameTables tables = GameTables::Load(ContentFile::Folder());
+    ServiceCatalog() = GameServiceCatalog::Load(ContentFile::Folder());
     // The buildings, the stage themes and the hero's rig are read now too, not at the first frame
     // that needs them.
     BuildingTemplates::Register(BuildingTemplates::DefaultFolder());

@@ -8,6 +8,7 @@
 #include "game/scenes/AutoPlayer.h"
 #include "game/scenes/GameOptions.h"
 #include "game/scenes/PlayStateDump.h"
+#include "game/services/GPGSDemoScript.h"
 #include "game/ui/lobby/FrontUI.h"
 #include "game/ui/play/PlayScreen.h"
 #include "game/ui/play/UIGameManager.h"
@@ -21,6 +22,9 @@ void Build() {
   BuildGameManager(rig->transform());
   EquipSelectedWeapon(hero->GetComponent<PlayerController>());  // singletons wake after the build
   BuildBuildingManager();
+  BuildingServices::waveClearAchievementCheck = [](int stage) {
+    if (GPGSDemoScript* services = GPGSDemoScript::Instance()) services->WaveClearAchievementCheck(stage);
+  };
   eng::GameObject* screen = BuildPlayScreen();
   screen->GetComponent<UIGameManager>()->invincible = GameOptions::Current().invincible;
   // The spawner's stage change raises the covers in front of the scene.

@@ -52,7 +52,10 @@ class ProgramTest : public ::testing::Test {
 
   // Starts the program with `args` in `dir`, without a display; -1 when it could not start.
   pid_t Start(std::vector<std::string> args) {
-    args.insert(args.begin(), SF_GAME_EXE);
+    // Copied from a string, not the literal: GCC 12 at -O2 flags the literal's copy into the new
+    // first element as out of bounds in some callers (a false -Warray-bounds).
+    static const std::string program = SF_GAME_EXE;
+    args.insert(args.begin(), program);
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

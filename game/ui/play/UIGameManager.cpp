@@ -19,6 +19,7 @@
 #include "game/play/PlayEvents.h"
 #include "game/play/PlayerController.h"
 #include "game/save/PlayerInfo.h"
+#include "game/services/GPGSDemoScript.h"
 
 namespace {
 constexpr float kHitLockTime = 0.15f;  // seconds of game time the hero's controls stay locked after a hit
@@ -190,6 +191,7 @@ void UIGameManager::GameOverUI() {
   eng::Time::SetTimeScale(1);
   gm->isGameOver = true;
   PlayerInfo::GetOrCreate()->SaveData();
+  if (GPGSDemoScript* services = GPGSDemoScript::Instance()) services->postScore(gm->SCORE());
   if (eng::PlayerPrefs::GetInt(std::string(kHighScoreKey), 1) < gm->SCORE()) {
     eng::PlayerPrefs::SetInt(std::string(kHighScoreKey), gm->SCORE());
     eng::PlayerPrefs::Save();
