@@ -33,6 +33,7 @@
 #include "game/scenes/ServicesScene.h"
 #include "game/services/ADManager.h"
 #include "game/services/GPGSDemoScript.h"
+#include "game/services/ServiceScreen.h"
 #include "game/services/GameServiceCatalog.h"
 #include "game/services/LocalAdProvider.h"
 #include "game/services/LocalAdScreen.h"
@@ -152,6 +153,9 @@ std::vector<std::pair<std::string_view, std::vector<LayoutNeed>>> KnownScreens()
 std::vector<std::string> ControlNames() {
   std::vector<std::string> names(kPlayScreenControls.begin(), kPlayScreenControls.end());
   names.emplace_back(eng::DemoScene::kControlName);
+  // Controls that code registers on screens it builds itself.
+  names.insert(names.end(), ServicesScene::kControls.begin(), ServicesScene::kControls.end());
+  names.emplace_back(ServiceScreen::kCloseControl);
   // Every control a screen layout names, so a script may press any screen's button. A layout that
   // does not read is left out here; start-up reports it with its one line.
   const std::function<void(const LayoutNode&)> collect = [&](const LayoutNode& node) {

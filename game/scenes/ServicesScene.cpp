@@ -13,7 +13,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/services/GPGSDemoScript.h"
 #include "game/services/GameService.h"
-#include "game/services/NamedControl.h"
+#include "engine/ui/NamedControl.h"
 
 using eng::Color;
 using eng::RectTransform;
@@ -66,7 +66,7 @@ void MenuButton(RectTransform* parent, const char* control, const char* text, co
   image->SetSprite("ui/button/blue");
   image->SetType(eng::EImageType::Sliced);
   rt->gameObject()->AddComponent<eng::Button>()->onClick.Subscribe(std::move(onClick));
-  rt->gameObject()->AddComponent<NamedControl>(control);
+  rt->gameObject()->AddComponent<eng::NamedControl>(control);
   auto* iconImage = Box("Icon", rt, {-300, 8}, {150, 150})->gameObject()->AddComponent<eng::Image>();
   iconImage->SetSprite(icon);
   iconImage->SetPreserveAspect(true);
@@ -92,11 +92,11 @@ void Build() {
   auto* status = canvasObj->AddComponent<SignInStatus>();
   status->label = Label(Box("Status", root, {0, 520}, {1100, 100}), 60);
   status->Update();
-  MenuButton(root, "leaderboard", "LEADERBOARD", "icon/leaderboard", 150, [] {
+  MenuButton(root, kControls[0].data(), "LEADERBOARD", "icon/leaderboard", 150, [] {
     AudioManager::PlayButtonClick();
     if (GPGSDemoScript* g = GPGSDemoScript::Instance()) g->displayLeaderboard();
   });
-  MenuButton(root, "achievements", "ACHIEVEMENTS", "icon/achievement", -150, [] {
+  MenuButton(root, kControls[1].data(), "ACHIEVEMENTS", "icon/achievement", -150, [] {
     AudioManager::PlayButtonClick();
     if (GPGSDemoScript* g = GPGSDemoScript::Instance()) g->displayAchievement();
   });

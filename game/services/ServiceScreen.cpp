@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/services/NamedControl.h"
+#include "engine/ui/NamedControl.h"
 
 using eng::Color;
 using eng::RectTransform;
@@ -99,7 +99,7 @@ void ServiceScreen::BuildFrame(const std::string& title, const char* icon) {
   button->onClick.Subscribe([self] {
     if (self) self->Close();
   });
-  close->gameObject()->AddComponent<NamedControl>(kCloseControl);
+  close->gameObject()->AddComponent<eng::NamedControl>(kCloseControl);
   Label(Box("Label", close, {0, 6}, {440, 120}), 64, Color::White(), eng::ETextAnchor::MiddleCenter, true)
       ->SetText("CLOSE");
 }
