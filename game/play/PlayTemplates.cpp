@@ -69,6 +69,7 @@ const Entry kEntries[] = {
     {"superExplosionSrc", SkillEffects::SuperExplosion},
     {"magicCircleSrc", SkillEffects::MagicCircle},
     {"magicBombSrc", SkillEffects::MagicBomb},
+    {"spellHitSrc", SkillEffects::SpellHit},
     {"skillEffectSrc", SkillEffects::Slash},
     {"attack01Src", [] { return SkillEffects::Strike(0); }},
     {"attack02Src", [] { return SkillEffects::Strike(1); }},
@@ -131,6 +132,7 @@ eng::GameObject* MakeHero(HeroLook look) {
     weapon->superExplosionSrc = PlayTemplates::Get("play/superExplosionSrc");
     weapon->magicCircleSrc = PlayTemplates::Get("play/magicCircleSrc");
     weapon->magicBombSrc = PlayTemplates::Get("play/magicBombSrc");
+    weapon->spellHitSrc = PlayTemplates::Get("play/spellHitSrc");
     weapon->dragonSprite = eng::SpriteAtlas::Main().Get("weapon/DRAGON");
   }
   if (auto it = parts.find("shield"); it != parts.end()) {

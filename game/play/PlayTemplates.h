@@ -31,7 +31,7 @@ inline constexpr float kHeroHeight = 1.5f;
 // "play/hitParticle01Src" … "play/hitParticle03Src", and the skills' (SkillEffects.h):
 // "play/thunderParticleObj", "play/thunderBombSrc", "play/thunderDustSrc", "play/dragonHeadObj",
 // "play/redSparkSrc01" … 03, "play/axeMan01Src" … 04, "play/superExplosionSrc", "play/magicCircleSrc",
-// "play/magicBombSrc", "play/skillEffectSrc", "play/attack01Src" … 04, "play/dragonEffect",
+// "play/magicBombSrc", "play/spellHitSrc", "play/skillEffectSrc", "play/attack01Src" … 04, "play/dragonEffect",
 // "play/attack01EffectObj". Idempotent.
 void Register();
 // The registered template of that name ("play/hitSrc"), registering first when needed.

@@ -362,6 +362,29 @@ eng::GameObject* MagicBomb() {
   return g;
 }
 
+eng::GameObject* SpellHit() {
+  eng::GameObject* g = Root("SpellHit", 0.5f);
+  AddSprite(g, "Fire", "fx/explosion/0", 77, {}, 1.2f);
+  Animate(g, "SpellHit",
+          {{"Play", false, 0.36f,
+            [](AnimationClip& c) {
+              Frames(c, "Fire", "fx/explosion", 3, 0.08f);
+              Scale(c, "Fire", {{0, 0.6f}, {0.1f, 1.5f}, {0.36f, 1.7f}});
+              Alpha(c, "Fire", {{0, 1}, {0.2f, 1}, {0.36f, 0}});
+            }}},
+          true);
+  AddParticles(g, {.sprites = {"fx/particle/glow", "fx/particle/spark"},
+                   .count = 8,
+                   .speed = {3, 7},
+                   .lifetime = {0.2f, 0.4f},
+                   .size = {0.3f, 0.6f},
+                   .color = kRedHot,
+                   .color2 = kEmber,
+                   .radius = 1.5f,
+                   .order = 78});
+  return g;
+}
+
 eng::GameObject* Slash() {
   eng::GameObject* g = eng::GameObject::Create("SkillSlash");
   auto* rb = g->AddComponent<eng::Rigidbody2D>();

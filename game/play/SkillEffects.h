@@ -17,6 +17,7 @@ eng::GameObject* Avatar(int variant);    // axeMan01Src…04Src: a striking avat
 eng::GameObject* SuperExplosion();       // superExplosionSrc: the one-punch finale
 eng::GameObject* MagicCircle();          // magicCircleSrc: two turning rings (MagicCircle)
 eng::GameObject* MagicBomb();            // magicBombSrc: the spell's fireball, states "Idle" and "End"
+eng::GameObject* SpellHit();             // spellHitSrc: a fire burst where a spell strike lands
 // ThunderParticle
 eng::GameObject* ThunderBurst();  // thunderBombSrc: where the bolt lands
 eng::GameObject* ThunderDust();   // thunderDustSrc: sparks raining over the view

@@ -58,7 +58,8 @@ class WeaponBase : public eng::Behaviour {
   eng::Template superExplosionSrc;                                   // the one-punch final blow
   eng::Template dragonHeadObj;                                       // shown when the gigantic buff starts
   eng::Template thunderParticleObj;                                  // the critical buff's thunder (ThunderParticle)
-  const eng::Sprite* dragonSprite = nullptr;                         // the weapon's picture in dragon mode
+  eng::Template spellHitSrc;  // a burst on each building's lowest floor at every spell strike (over the dimmer)
+  const eng::Sprite* dragonSprite = nullptr;  // the weapon's picture in dragon mode
 
   // --- run time ---
   MyWeaponData weaponData;

@@ -67,6 +67,7 @@ constexpr float kCircleHeroUp = 2;  // the circle settles this far above the her
 // 0.035), so the tilt keeps a third of its height and reads as a disc seen from below.
 constexpr float kCircleTiltScaleY = 0.34f;
 constexpr int kSpellDamageDivisor = 5;
+constexpr float kSpellHitUp = 1.5f;  // the strike's burst, above the lowest floor's foot
 
 void Spawn(const eng::Template& t, eng::Vec3 at, float rot = 0) {
   if (t) eng::Instantiate(t, at, rot);
@@ -397,8 +398,13 @@ eng::Sequence WeaponBase::MagicSpellSequence() {
 
   // Step 4.
   for (int i = 0; i < strikes; ++i) {
-    for (const eng::Ref<Building>& b : targets)
-      if (b && !b->IsDestroyed()) b->AllHit(damage);
+    for (const eng::Ref<Building>& b : targets) {
+      if (!b || b->IsDestroyed()) continue;
+      // The floors sit under the black backdrop: the burst shows where each strike lands.
+      if (const Floor* lowest = b->LowestFloor(); lowest && spellHitSrc)
+        eng::Instantiate(spellHitSrc, lowest->transform()->position() + eng::Vec3{0, kSpellHitUp, 0}, 0);
+      b->AllHit(damage);
+    }
     co_await clock.After(interval);
   }
 

@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "game/content/Enums.h"
+
 GameOptions& GameOptions::Current() {
   static GameOptions options;
   return options;
@@ -24,4 +26,9 @@ void GameOptions::AddTo(CLI::App& app) {
   app.add_option("--ads", o.ads, "whether a rewarded video is ready")->check(CLI::IsMember({"ready", "none"}));
   app.add_flag("--autoplay", o.autoplay, "a bot plays through the player's input path");
   app.add_flag("--invincible", o.invincible, "the hero loses no hearts");
+  app.add_option("--weapon", o.weapon, "weapon key the hero holds for this run (the save is not changed)")
+      ->check([](const std::string& key) {
+        const auto w = Parse<EWeapon>(key);
+        return w && *w != EWeapon::END ? std::string() : "unknown weapon '" + key + "'";
+      });
 }
