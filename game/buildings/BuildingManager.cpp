@@ -244,6 +244,7 @@ eng::Sequence BuildingManager::StageTransition(int clearedStage) {
   if (!info->IsClearStage(clearedStage)) info->ClearStage(clearedStage);
   BuildingServices::WaveClearAchievementCheck(clearedStage);
   PlayEvents& events = PlayEvents::Current();
+  events.stageChangeStarted.Emit();
   events.touchBlockChanged.Emit(true);
   while (HeroJumping()) co_await eng::wait::Frame();
   if (CameraFollow* cam = CameraFollow::Instance()) cam->isPause = true;

@@ -133,7 +133,8 @@ void GameManager::SetDimmerColor(eng::Color c, float duration) {
 }
 
 void GameManager::SkillActionOver() {
-  PlayEvents::Current().touchBlockChanged.Emit(false);
+  // Once the run is over the game-over screen holds the touch block.
+  if (!isGameOver) PlayEvents::Current().touchBlockChanged.Emit(false);
   if (eng::SpriteRenderer* dimmer = Dimmer()) {
     dimmer->SetColor(kDimmed);
     SetDimmerColor(kDimmed, kDimmerFadeTime);

@@ -96,6 +96,9 @@ std::shared_ptr<AnimationClip> Attack(const HeroRig& rig) {
   k("body", kRot, {{0, 0}, {0.05f, -5}, {0.22f, 0}});
   k("butt", kY, {{0, y}, {0.05f, y + 0.05f}, {0.22f, y}});
   k("left_arm", kRot, {{0, 0}, {0.05f, -20}, {0.22f, 0}});
+  // The glint as the arm starts up, the strike when the blade reaches the top of the jab.
+  c->Event(0.02f, "Attack01Effect");
+  c->Event(0.05f, "AttackEffect01");
   return c;
 }
 
@@ -111,6 +114,9 @@ std::shared_ptr<AnimationClip> Attack2(const HeroRig& rig) {
   k("head", kRot, {{0, 4}, {0.09f, -6}, {0.24f, 0}});
   k("butt", kY, {{0, y - 0.04f}, {0.09f, y + 0.06f}, {0.24f, y}});
   k("left_leg1", kRot, {{0, -8}, {0.09f, 6}, {0.24f, 0}});
+  // The glint as the sweep starts, the strike as the blade passes over the head.
+  c->Event(0.03f, "Attack02Effect");
+  c->Event(0.08f, "AttackEffect02");
   return c;
 }
 

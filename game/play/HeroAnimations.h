@@ -5,6 +5,8 @@
 // States: "Idle" (default, breathing loop), "JumpReady" (crouch), "Air", "Landing", "Attack" (an
 // upward strike of the weapon arm), "Shield" (shield raised over the head), "Dance" (stage clear,
 // looping; entered only by Play).
+// Events: the jab calls "Attack01Effect" and "AttackEffect01", the sweep "Attack02Effect" and
+// "AttackEffect02" (EffectController and HeroAttackSync on the animated model).
 #include <memory>
 
 namespace eng {

@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
 #include "game/content/BigInteger.h"
+#include "game/content/Enums.h"
 
 struct PlayEvents {
   // The hub of the current scene.
@@ -31,6 +32,9 @@ struct PlayEvents {
   eng::Signal<> stageBanner;   // a stage begins: its banner
   eng::Signal<> bossBanner;    // the boss warning
   eng::Signal<> gameClear;     // the last boss is beaten
+  // A boss fell and the hero is about to be carried into the next stage (raised before the stage
+  // change blocks the controls): whatever a skill holds (time, input, the hero) is let go.
+  eng::Signal<> stageChangeStarted;
 
   // --- the run and the hero ---
   eng::Signal<int> scoreShown;           // the counted-up score on its way to the target
@@ -42,4 +46,6 @@ struct PlayEvents {
   eng::Signal<> shieldCoolDownStarted;   // the shield dropped and cools down
   eng::Signal<float, float> whiteFlash;  // a white flash: fade-out seconds, delay seconds
   eng::Signal<bool> touchBlockChanged;   // true: the screen's controls ignore touches until false
+  // The weapon fired its skill: which one and the weapon's tier (the tier tables' row).
+  eng::Signal<ESkill, EObjectClass> skillFired;
 };

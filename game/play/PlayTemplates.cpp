@@ -14,11 +14,14 @@
 #include "game/play/CameraFollow.h"
 #include "game/play/Character.h"
 #include "game/play/CharacterShield.h"
+#include "game/play/EffectController.h"
 #include "game/play/GameManager.h"
 #include "game/play/HeroAnimations.h"
+#include "game/play/HeroAttackSync.h"
 #include "game/play/PlayEffects.h"
 #include "game/play/PlayerController.h"
 #include "game/play/ShieldBase.h"
+#include "game/play/SkillEffects.h"
 #include "game/play/WeaponBase.h"
 
 namespace {
@@ -27,6 +30,9 @@ constexpr const char* kPrefix = "play/";
 constexpr float kViewWidth = 9.2f;  // a little wider and taller than the 9 × 16 view
 constexpr float kViewHeight = 16.4f;
 constexpr int kSolidPixels = 4;  // the full-screen sprites are stretched from this many pixels
+// The dimmer's order on the "Building" layer: over every floor (orders below 100), under the floor
+// the one-punch combo lifts by 100 into the light.
+constexpr int kDimmerOrder = 100;
 
 struct Entry {
   const char* field;
@@ -49,6 +55,28 @@ const Entry kEntries[] = {
     {"hitParticle01Src", [] { return PlayEffects::Lightning(0); }},
     {"hitParticle02Src", [] { return PlayEffects::Lightning(1); }},
     {"hitParticle03Src", [] { return PlayEffects::Lightning(2); }},
+    {"thunderParticleObj", SkillEffects::ThunderObject},
+    {"thunderBombSrc", SkillEffects::ThunderBurst},
+    {"thunderDustSrc", SkillEffects::ThunderDust},
+    {"dragonHeadObj", SkillEffects::DragonHead},
+    {"redSparkSrc01", [] { return SkillEffects::RedSpark(0); }},
+    {"redSparkSrc02", [] { return SkillEffects::RedSpark(1); }},
+    {"redSparkSrc03", [] { return SkillEffects::RedSpark(2); }},
+    {"axeMan01Src", [] { return SkillEffects::Avatar(0); }},
+    {"axeMan02Src", [] { return SkillEffects::Avatar(1); }},
+    {"axeMan03Src", [] { return SkillEffects::Avatar(2); }},
+    {"axeMan04Src", [] { return SkillEffects::Avatar(3); }},
+    {"superExplosionSrc", SkillEffects::SuperExplosion},
+    {"magicCircleSrc", SkillEffects::MagicCircle},
+    {"magicBombSrc", SkillEffects::MagicBomb},
+    {"spellHitSrc", SkillEffects::SpellHit},
+    {"skillEffectSrc", SkillEffects::Slash},
+    {"attack01Src", [] { return SkillEffects::Strike(0); }},
+    {"attack02Src", [] { return SkillEffects::Strike(1); }},
+    {"attack03Src", [] { return SkillEffects::Strike(2); }},
+    {"attack04Src", [] { return SkillEffects::Strike(3); }},
+    {"dragonEffect", SkillEffects::DragonStrike},
+    {"attack01EffectObj", SkillEffects::SwingGlint},
 };
 
 // A full-screen sprite under the camera; inactive until the skill backdrop shows it.
@@ -80,7 +108,33 @@ eng::GameObject* MakeHero(HeroLook look) {
   const HeroRig& rig = HeroRig::Default();
   auto parts = rig.Build(model->transform(), look);
   model->AddComponent<eng::Animator>(HeroAnimatorController(rig));
-  if (auto it = parts.find("weapon"); it != parts.end()) it->second->AddComponent<WeaponBase>();
+  // The swings' strikes and glints, driven by the attack animations' events.
+  auto* sync = model->AddComponent<HeroAttackSync>();
+  sync->attack01Src = PlayTemplates::Get("play/attack01Src");
+  sync->attack02Src = PlayTemplates::Get("play/attack02Src");
+  sync->attack03Src = PlayTemplates::Get("play/attack03Src");
+  sync->attack04Src = PlayTemplates::Get("play/attack04Src");
+  sync->dragonEffect = PlayTemplates::Get("play/dragonEffect");
+  auto* fx = model->AddComponent<EffectController>();
+  const eng::Template glint = PlayTemplates::Get("play/attack01EffectObj");
+  fx->idleAttackEffectObj = fx->attack01EffectObj = fx->attack02EffectObj = fx->attack03EffectObj = glint;
+  if (auto it = parts.find("weapon"); it != parts.end()) {
+    auto* weapon = it->second->AddComponent<WeaponBase>();
+    weapon->thunderParticleObj = PlayTemplates::Get("play/thunderParticleObj");
+    weapon->dragonHeadObj = PlayTemplates::Get("play/dragonHeadObj");
+    weapon->redSparkSrc01 = PlayTemplates::Get("play/redSparkSrc01");
+    weapon->redSparkSrc02 = PlayTemplates::Get("play/redSparkSrc02");
+    weapon->redSparkSrc03 = PlayTemplates::Get("play/redSparkSrc03");
+    weapon->axeMan01Src = PlayTemplates::Get("play/axeMan01Src");
+    weapon->axeMan02Src = PlayTemplates::Get("play/axeMan02Src");
+    weapon->axeMan03Src = PlayTemplates::Get("play/axeMan03Src");
+    weapon->axeMan04Src = PlayTemplates::Get("play/axeMan04Src");
+    weapon->superExplosionSrc = PlayTemplates::Get("play/superExplosionSrc");
+    weapon->magicCircleSrc = PlayTemplates::Get("play/magicCircleSrc");
+    weapon->magicBombSrc = PlayTemplates::Get("play/magicBombSrc");
+    weapon->spellHitSrc = PlayTemplates::Get("play/spellHitSrc");
+    weapon->dragonSprite = eng::SpriteAtlas::Main().Get("weapon/DRAGON");
+  }
   if (auto it = parts.find("shield"); it != parts.end()) {
     it->second->AddComponent<CharacterShield>();
     it->second->AddComponent<ShieldBase>();
@@ -114,6 +168,7 @@ eng::GameObject* MakeHero(HeroLook look) {
   hero->hitParticle03Src = PlayTemplates::Get("play/hitParticle03Src");
   hero->lightningPaGicPaGicObj = overlay;
   hero->spearChangeParticle = spearPs;
+  hero->skillEffectSrc = PlayTemplates::Get("play/skillEffectSrc");
   auto trailMaterial = eng::Material::Create("HeroGhost");
   trailMaterial->SetColor(eng::Material::kFlashColor, {0.4f, 1, 1, 1});
   trailMaterial->SetFloat(eng::Material::kFlashAmount, 0.6f);
@@ -196,7 +251,7 @@ eng::GameObject* BuildGameManager(eng::Transform* cameraRig, eng::Transform* par
         if (model) {
           // The dimmer sits over the buildings and under the hero and the effects.
           gm->whiteBGObj = Screen("WhiteBG", model, eng::Color::White(), "Effect", 1000);
-          gm->blackBGObj = Screen("BlackBG", model, eng::Color::Black(), "Building", 1000);
+          gm->blackBGObj = Screen("BlackBG", model, eng::Color::Black(), "Building", kDimmerOrder);
         }
         return g;
       },

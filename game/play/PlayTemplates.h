@@ -28,7 +28,11 @@ inline constexpr float kHeroHeight = 1.5f;
 // "play/criticalHitSrc", "play/skillActiveSrc", "play/skillActiveDustSrc", "play/skillActiveRedSrc",
 // "play/skillActiveRedDustSrc", "play/shieldBounceEffectSrc", "play/warningObj",
 // "play/floorDustLeftParticleObjSrc", "play/floorDustRightParticleObjSrc", "play/jumpParticleSrc",
-// "play/hitParticle01Src" … "play/hitParticle03Src". Idempotent.
+// "play/hitParticle01Src" … "play/hitParticle03Src", and the skills' (SkillEffects.h):
+// "play/thunderParticleObj", "play/thunderBombSrc", "play/thunderDustSrc", "play/dragonHeadObj",
+// "play/redSparkSrc01" … 03, "play/axeMan01Src" … 04, "play/superExplosionSrc", "play/magicCircleSrc",
+// "play/magicBombSrc", "play/spellHitSrc", "play/skillEffectSrc", "play/attack01Src" … 04, "play/dragonEffect",
+// "play/attack01EffectObj". Idempotent.
 void Register();
 // The registered template of that name ("play/hitSrc"), registering first when needed.
 eng::Template Get(std::string_view name);

@@ -25,6 +25,7 @@
 #include "game/play/PlaySfx.h"
 #include "game/play/RunState.h"
 #include "game/play/ShieldBase.h"
+#include "game/play/SkillSlash.h"
 #include "game/play/WeaponBase.h"
 
 namespace {
@@ -89,6 +90,17 @@ void PlayerController::AddTrails() {
   }
 }
 
+void PlayerController::OnEnable() {
+  // Scripts and the bot press these by name; the keys stand in for the touch gestures.
+  skillControl_ = eng::Input::RegisterControl(kSkillControl, {});
+  slashControl_ = eng::Input::RegisterControl(kSlashControl, {});
+}
+
+void PlayerController::OnDisable() {
+  eng::Input::UnregisterControl(skillControl_);
+  eng::Input::UnregisterControl(slashControl_);
+}
+
 void PlayerController::Update() { ReadKeyboard(); }
 
 void PlayerController::ReadKeyboard() {
@@ -97,6 +109,11 @@ void PlayerController::ReadKeyboard() {
   if (const GameManager* gm = GameManager::Instance(); gm && gm->IsPaused()) {
     if (eng::Input::GetKeyUp("Down")) ShieldOff();
     return;
+  }
+  // The skill and the slash stand in for slides on the touch buttons, which the touch block stops.
+  if (!RunState::Current().isTouchBlock) {
+    if (eng::Input::GetKeyDown(kSkillKey) || eng::Input::GetControlDown(kSkillControl)) Skill();
+    if (eng::Input::GetKeyDown(kSlashKey) || eng::Input::GetControlDown(kSlashControl)) SlideJumpSkill();
   }
   if (eng::Input::GetKey("X")) Attack();
   if (eng::Input::GetKeyDown("Up")) JumpReady();
@@ -162,7 +179,8 @@ void PlayerController::Skill() {
 }
 
 void PlayerController::SlideJumpSkill() {
-  if (ActionLocked()) return;
+  // The slide is only offered in the slide mode, which this ends: one slash per full gauge.
+  if (ActionLocked() || !isJumpSlideMode) return;
   jumpGauge = 0;
   jumpButtonFill = 0;
   isJumpSlideMode = false;
@@ -176,9 +194,10 @@ eng::Sequence PlayerController::SlashSpawn() {
   // The slash itself (its flight and its hits) is the weapon's; without a slash template there is
   // nothing to launch and the hero stays visible.
   if (!skillEffectSrc) co_return;
-  if (!eng::Instantiate(skillEffectSrc, transform()->position() + eng::Vec3{0, kSlashUp, 0}, 0)) co_return;
-  for (const eng::Ref<eng::SpriteRenderer>& r : spriteRenderers)
-    if (r) r->SetColor({1, 1, 1, 0});
+  eng::GameObject* g = eng::Instantiate(skillEffectSrc, transform()->position() + eng::Vec3{0, kSlashUp, 0}, 0);
+  if (!g) co_return;
+  if (auto* slash = g->GetComponent<SkillSlash>()) slash->SetPower(MyDamage() * BigInteger(kSlashPower));
+  SetSpriteColor({1, 1, 1, 0});
 }
 
 void PlayerController::MoveLeft() {
@@ -401,6 +420,11 @@ void PlayerController::SetFlash(float amount) {
 }
 
 void PlayerController::SetCharacterWhite(float alpha) { SetFlash(alpha); }
+
+void PlayerController::SetSpriteColor(eng::Color color) {
+  for (const eng::Ref<eng::SpriteRenderer>& r : spriteRenderers)
+    if (r) r->SetColor(color);
+}
 
 void PlayerController::CharacterFlash() { StartSequence(kFlash, FlashSequence()); }
 

@@ -47,6 +47,12 @@ class PlayerController : public eng::Behaviour, public eng::SceneSingleton<Playe
   static constexpr float kDropHeight = 17;         // drop-ins start at (0, kDropHeight), above the middle lane
   static constexpr float kDropSpeed = 20;          // ... falling at this speed (units/s)
   static constexpr float kDropLimitVelocity = 30;  // his fall-speed limit from the run's first drop-in on
+  // Until the touch buttons' slide gestures exist, the skill and the slash have a key each and a
+  // named control for scripts and the bot (ignored while the touch block is up, as a slide would be).
+  static constexpr const char* kSkillKey = "Z";
+  static constexpr const char* kSlashKey = "C";
+  static constexpr const char* kSkillControl = "skill";
+  static constexpr const char* kSlashControl = "slash";
 
   // --- configured ---
   float attackRange = 4.8f;                                            // reach of an attack, upwards
@@ -105,7 +111,7 @@ class PlayerController : public eng::Behaviour, public eng::SceneSingleton<Playe
   void Shield();
   void ShieldOff();
   void Skill();
-  void SlideJumpSkill();
+  void SlideJumpSkill();  // only in the jump button's slide mode (a full jump gauge)
   void MoveLeft();
   void MoveRight();
 
@@ -120,6 +126,8 @@ class PlayerController : public eng::Behaviour, public eng::SceneSingleton<Playe
   void GhostOn();
   void GhostOff();
   void SetCharacterWhite(float alpha);
+  // Tints every sprite of the hero (white at alpha 0 hides him while a skill stands in for him).
+  void SetSpriteColor(eng::Color color);
   void CharacterFlash();
   void CharacterBlink();
   void StopCharacterBlink();
@@ -128,12 +136,15 @@ class PlayerController : public eng::Behaviour, public eng::SceneSingleton<Playe
   // its slide mode.
   void JumpGaugeUp();
   // Reads the keyboard: X held attacks every frame; Up pressed/released: JumpReady/Jump; Down
-  // pressed/released: Shield/ShieldOff; Left/Right pressed: the lane changes. Run from Update.
+  // pressed/released: Shield/ShieldOff; Left/Right pressed: the lane changes; Z (or the control
+  // "skill") fires the skill, C (or "slash") the slash. Run from Update.
   void ReadKeyboard();
 
  protected:
   void Awake() override;
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
   void OnDestroy() override;
 
@@ -150,4 +161,6 @@ class PlayerController : public eng::Behaviour, public eng::SceneSingleton<Playe
 
   EFloorAnchor myPosAnchor_ = EFloorAnchor::Mid;
   bool inShieldCheck_ = false;  // the shield check is running its bounce steps (it ends itself)
+  int skillControl_ = 0;        // registrations of the named controls "skill" and "slash"
+  int slashControl_ = 0;
 };

@@ -9,6 +9,7 @@
 #include "game/play/Character.h"
 #include "game/play/GameManager.h"
 #include "game/play/PlayerController.h"
+#include "game/play/WeaponBase.h"
 #include "game/ui/play/UIGameManager.h"
 
 void AutoPlayer::Press(const char* control, bool down) { eng::Input::SetControl(control, down); }
@@ -26,6 +27,12 @@ void AutoPlayer::Update() {
     return;
   }
 
+  // A full gauge is fired at once, through the same named control a script presses.
+  if (skillHeld_) {
+    Press("skill", skillHeld_ = false);
+  } else if (hero->myWeapon && hero->myWeapon->SKILLGAUGERATIO() >= 1) {
+    Press("skill", skillHeld_ = true);
+  }
   if (heldMove_ && --releaseMoveIn_ <= 0) {
     Press(heldMove_, false);
     heldMove_ = nullptr;

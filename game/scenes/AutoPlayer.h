@@ -1,7 +1,8 @@
 #pragma once
 // The --autoplay bot: plays a run through the named controls of the play screen, the same input path
 // as a player's finger. It taps the attack button, steps out of the lane of a building aimed at
-// the hero's lane, and raises the shield when a floor it cannot break in time comes within reach.
+// the hero's lane, raises the shield when a floor it cannot break in time comes within reach, and
+// fires the weapon's skill (the control "skill") as soon as the gauge is full.
 // A heuristic player, not a perfect one: enough to drive whole runs in tests and demos.
 #include "engine/core/Behaviour.h"
 
@@ -19,6 +20,7 @@ class AutoPlayer : public eng::Behaviour {
   bool attackHeld_ = false;
   int tapClock_ = 0;
   bool shieldHeld_ = false;
+  bool skillHeld_ = false;
   int releaseMoveIn_ = 0;  // frames until the pressed move button is let go
   const char* heldMove_ = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "game/content/Enums.h"
+
 GameOptions& GameOptions::Current() {
   static GameOptions options;
   return options;
@@ -26,4 +28,9 @@ void GameOptions::AddTo(CLI::App& app) {
       ->check(CLI::IsMember({"online", "offline"}));
   app.add_flag("--autoplay", o.autoplay, "a bot plays through the player's input path");
   app.add_flag("--invincible", o.invincible, "the hero loses no hearts");
+  app.add_option("--weapon", o.weapon, "weapon key the hero holds for this run (the save is not changed)")
+      ->check([](const std::string& key) {
+        const auto w = Parse<EWeapon>(key);
+        return w && *w != EWeapon::END ? std::string() : "unknown weapon '" + key + "'";
+      });
 }

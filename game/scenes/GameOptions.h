@@ -15,6 +15,7 @@ struct GameOptions {
   std::string services = "online";  // online | offline: whether signing in to the game service succeeds
   bool autoplay = false;            // a bot plays through the player's input path
   bool invincible = false;          // the hero loses no hearts
+  std::string weapon;  // a weapon key (SWORD_01 … STORMFANG) the hero holds for this run; empty: the saved choice
 
   static GameOptions& Current();
   // Adds the options to the parser, validating their values.

@@ -25,6 +25,7 @@
 #include "game/i18n/LanguageManager.h"
 #include "game/play/EffectPreview.h"
 #include "game/play/HeroRig.h"
+#include "game/play/PlayerController.h"
 #include "game/save/InventoryManager.h"
 #include "game/save/PlayerInfo.h"
 #include "game/save/SaveStateDump.h"
@@ -156,6 +157,8 @@ std::vector<std::string> ControlNames() {
   // Controls that code registers on screens it builds itself.
   names.insert(names.end(), ServicesScene::kControls.begin(), ServicesScene::kControls.end());
   names.emplace_back(ServiceScreen::kCloseControl);
+  names.emplace_back(PlayerController::kSkillControl);
+  names.emplace_back(PlayerController::kSlashControl);
   // Every control a screen layout names, so a script may press any screen's button. A layout that
   // does not read is left out here; start-up reports it with its one line.
   const std::function<void(const LayoutNode&)> collect = [&](const LayoutNode& node) {

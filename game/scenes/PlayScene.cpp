@@ -3,8 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "game/buildings/BuildingServices.h"
 #include "game/buildings/BuildingTemplates.h"
+#include "game/content/DataManager.h"
 #include "game/play/PlayTemplates.h"
 #include "game/play/PlayerController.h"
+#include "game/play/WeaponBase.h"
+#include "game/save/InventoryManager.h"
 #include "game/scenes/AutoPlayer.h"
 #include "game/scenes/GameOptions.h"
 #include "game/scenes/PlayStateDump.h"
@@ -14,6 +17,26 @@
 #include "game/ui/play/UIGameManager.h"
 
 namespace PlayScene {
+namespace {
+
+// --weapon: the owned copy of that weapon, else a level-1 one from the catalogue, for this run only.
+void EquipRunWeapon(eng::GameObject* hero, const std::string& key) {
+  const auto w = Parse<EWeapon>(key);
+  auto* weapon = hero->GetComponentInChildren<WeaponBase>(true);
+  const DataManager* data = DataManager::Instance();
+  if (!w || !weapon || !data) return;
+  const InventoryManager* inventory = InventoryManager::Instance();
+  if (const MyWeaponData* owned = inventory ? inventory->GetWeaponData(*w) : nullptr; owned && owned->Level > 0) {
+    weapon->SetWeaponBaseData(*owned);
+    return;
+  }
+  MyWeaponData copy;
+  copy.baseData = data->GetWeaponData(*w);
+  copy.Level = 1;
+  weapon->SetWeaponBaseData(copy);
+}
+
+}  // namespace
 
 void Build() {
   BuildingTemplates::SetupLayers();
@@ -21,6 +44,7 @@ void Build() {
   eng::GameObject* rig = BuildCameraRig(hero->transform());
   BuildGameManager(rig->transform());
   EquipSelectedWeapon(hero->GetComponent<PlayerController>());  // singletons wake after the build
+  if (!GameOptions::Current().weapon.empty()) EquipRunWeapon(hero, GameOptions::Current().weapon);
   BuildBuildingManager();
   BuildingServices::waveClearAchievementCheck = [](int stage) {
     if (GPGSDemoScript* services = GPGSDemoScript::Instance()) services->WaveClearAchievementCheck(stage);

@@ -12,6 +12,7 @@
 #include "game/content/Enums.h"
 #include "game/play/Character.h"
 #include "game/play/GameManager.h"
+#include "game/play/PlayEvents.h"
 #include "game/play/PlayerController.h"
 #include "game/play/RunState.h"
 #include "game/play/WeaponBase.h"
@@ -45,7 +46,9 @@ json Hero() {
           {"jumpGauge", hero->jumpGauge},
           {"skillGauge", w ? w->skillGaugeNow : 0.f},
           {"skillGaugeMax", w ? w->skillGauge : 0.f},
-          {"damage", hero->MyDamage().ToString()}};
+          {"damage", hero->MyDamage().ToString()},
+          {"criticalMode", w && w->isCriticalMode()},
+          {"dragonMode", w && w->IsDragonMode()}};
 }
 
 json Buildings() {
@@ -78,6 +81,10 @@ void Register() {
   eng::StateDump::AddField("run", Run);
   eng::StateDump::AddField("hero", Hero);
   eng::StateDump::AddField("buildings", Buildings);
+  // The scene being built owns these events; the handler goes with it.
+  (void)PlayEvents::Current().skillFired.Connect([](ESkill skill, EObjectClass tier) {
+    eng::StateDump::Event("skill", {{"skill", ToString(skill)}, {"tier", ToString(tier)}});
+  });
 }
 
 }  // namespace PlayStateDump

@@ -40,6 +40,7 @@ void RegisterAll(SpriteRegistry& reg) {
   RegisterUi(reg);
   RegisterHero(reg);
   RegisterEffects(reg);
+  RegisterSkillArt(reg);
   RegisterParticles(reg);
   RegisterHazards(reg);
   RegisterCommonFloors(reg);

@@ -67,6 +67,7 @@ void RegisterPets(SpriteRegistry& reg);
 void RegisterIcons(SpriteRegistry& reg);
 void RegisterUi(SpriteRegistry& reg);
 void RegisterEffects(SpriteRegistry& reg);
+void RegisterSkillArt(SpriteRegistry& reg);
 void RegisterParticles(SpriteRegistry& reg);
 
 // All families, in a fixed order.

@@ -225,12 +225,5 @@ TEST_F(HeroAttackTest, SkillWithoutAWeaponLogsAndDoesNothing) {
   EXPECT_EQ(SoundCount("player_weapon1") + SoundCount("player_weapon2"), 0);
 }
 
-TEST_F(HeroAttackTest, AFullGaugeFiresNoSkillInTheWeaponsCurrentScope) {
-  hero->myWeapon->skillGaugeNow = hero->myWeapon->skillGauge;
-  hero->Skill();
-  EXPECT_FLOAT_EQ(hero->myWeapon->SKILLGAUGERATIO(), 1) << "the gauge stays full";
-  EXPECT_EQ(SoundCount("player_weapon1") + SoundCount("player_weapon2"), 0);
-}
-
 }  // namespace
 }  // namespace play_test

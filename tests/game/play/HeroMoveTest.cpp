@@ -89,7 +89,12 @@ TEST_F(HeroMoveTest, TheJumpGaugeOffersTheSlideAtExactlyThreeAndKeepsCounting) {
   EXPECT_FALSE(hero->isJumpSlideMode);
   EXPECT_EQ(SoundCount("player_skill_left"), 1);
   Seconds(0.2);
-  EXPECT_EQ(hero->spriteRenderers.front()->color().a, 1) << "no slash to launch: he stays visible";
+  EXPECT_EQ(hero->spriteRenderers.front()->color().a, 0) << "hidden while the slash flies";
+  hero->SlideJumpSkill();
+  Seconds(0.2);
+  EXPECT_EQ(SoundCount("player_skill_left"), 1) << "out of the slide mode there is no second slash";
+  Seconds(0.6);
+  EXPECT_EQ(hero->spriteRenderers.front()->color().a, 1) << "the slash is over: he is back";
 }
 
 TEST_F(HeroMoveTest, ABuildingHangingLowBlocksJumpsAndLaneChanges) {

@@ -25,7 +25,9 @@
 #include "game/play/GameManager.h"
 #include "game/play/PlayerController.h"
 #include "game/play/RunState.h"
+#include "game/play/WeaponBase.h"
 #include "game/save/PlayerInfo.h"
+#include "game/scenes/AutoPlayer.h"
 #include "game/scenes/GameOptions.h"
 #include "game/scenes/GameScenes.h"
 #include "game/services/ADManager.h"
@@ -267,6 +269,35 @@ TEST_F(PlayScene, LosingEveryHeartEndsTheRunOnce) {
   EXPECT_EQ(heartsLost, 3);
   EXPECT_EQ(gameOvers, 1);
   EXPECT_EQ(RunState::Current().characterHp, 0);
+}
+
+// The control "skill" (what a script presses) fires a full gauge; the dump reports the skill and the
+// mode it switches on. The bot presses it by itself once the gauge is full.
+TEST_F(PlayScene, AFullGaugeFiresBySkillControlAndTheDumpTellsIt) {
+  for (const bool bot : {false, true}) {
+    SCOPED_TRACE(bot ? "autoplay" : "script");
+    Start(0);
+    GameOptions::Current().autoplay = bot;
+    if (bot) eng::GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
+    UntilRunStarts();
+    WeaponBase* weapon = PlayerController::Instance()->myWeapon.get();
+    ASSERT_EQ(weapon->weaponData.baseData.weaponSkill, ESkill::CRITICAL_BUFF) << "the first-run sword";
+    weapon->skillGaugeNow = weapon->skillGauge;
+    if (!bot) Tap("skill");
+    for (int i = 0; i < 120 && !lastLine["hero"]["criticalMode"].get<bool>(); ++i) Frames(1);
+    Frames(60);  // the backdrop's last 0.85 s
+    std::vector<json> skills;
+    for (const json& e : events)
+      if (e["type"] == "skill") skills.push_back(e);
+    ASSERT_EQ(skills.size(), 1u);
+    EXPECT_EQ(skills[0]["skill"], "CRITICAL_BUFF");
+    EXPECT_EQ(skills[0]["tier"], "C");
+    EXPECT_TRUE(lastLine["hero"]["criticalMode"].get<bool>());
+    EXPECT_FALSE(lastLine["hero"]["dragonMode"].get<bool>());
+    EXPECT_EQ(lastLine["timeScale"].get<float>(), 1) << "the backdrop has given time back";
+    TearDown();
+    events.clear();
+  }
 }
 
 }  // namespace
