@@ -92,6 +92,8 @@ void PlayerController::AddTrails() {
 void PlayerController::Update() { ReadKeyboard(); }
 
 void PlayerController::ReadKeyboard() {
+  // A paused run takes no key: only the pause popup answers then.
+  if (const GameManager* gm = GameManager::Instance(); gm && gm->IsPaused()) return;
   if (eng::Input::GetKey("X")) Attack();
   if (eng::Input::GetKeyDown("Up")) JumpReady();
   if (eng::Input::GetKeyUp("Up")) Jump();

@@ -24,6 +24,7 @@
 #include "game/save/SaveStateDump.h"
 #include "game/scenes/GameOptions.h"
 #include "game/scenes/PlayScene.h"
+#include "game/scenes/StandInLobby.h"
 #include "game/services/ADManager.h"
 #include "game/services/LocalAdProvider.h"
 #include "game/services/LocalAdScreen.h"
@@ -91,8 +92,12 @@ std::filesystem::path FindContentDir() {
 // Every screen layout the game builds, with the nodes its code needs; read and checked at start-up.
 std::vector<std::pair<std::string_view, std::vector<LayoutNeed>>> KnownScreens() {
   return {{PlayScreen::kLayout, PlayScreen::Needs()},
+          {PlayScreen::kEndLayout, PlayScreen::EndNeeds()},
+          {PlayScreen::kPopupLayout, PlayScreen::PopupNeeds()},
+          {PlayScreen::kTemplateLayout, PlayScreen::TemplateNeeds()},
           {FrontUI::kLayout, FrontUI::Needs()},
-          {LocalAdScreen::kLayout, LocalAdScreen::Needs()}};
+          {LocalAdScreen::kLayout, LocalAdScreen::Needs()},
+          {StandInLobby::kLayout, StandInLobby::Needs()}};
 }
 
 }  // namespace
@@ -100,6 +105,7 @@ std::vector<std::pair<std::string_view, std::vector<LayoutNeed>>> KnownScreens()
 void RegisterAll() {
   eng::SceneManager::AddScene(kBoot, "Boot", BuildBoot);
   eng::SceneManager::AddScene(kPlay, "Play", PlayScene::Build);
+  eng::SceneManager::AddScene(StandInLobby::kBuildIndex, std::string(StandInLobby::kSceneName), StandInLobby::Build);
   eng::DemoScene::Register(kDemo);
   eng::SceneManager::AddScene(kFxPreview, "FxPreview", [] {
     BuildingTemplates::SetupLayers();  // the effects draw on the play scene's layers
