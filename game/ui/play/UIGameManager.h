@@ -209,7 +209,7 @@ class UIGameManager : public eng::Behaviour, public eng::SceneSingleton<UIGameMa
   int shownScore = 0;
   int shownCombo = 0;  // the last combo the screen was told (0 after a reset)
   int shownWave = 0;
-  float shownProgress = 0;
+  float shownProgress = 0;  // the wave ratio last told (the bar animates towards it)
   bool floorBarActive = false;
   BigInteger floorBarHp, floorBarMaxHp;  // the floor bar's last values
   int comboPops = 0;                     // how many times the combo banner has popped

@@ -54,12 +54,13 @@ void UIGameManager::SetWaveNum(int num) {
 
 void UIGameManager::SetGameProgress(float ratio) {
   ratio = std::clamp(ratio, 0.f, 1.f);
+  shownProgress = ratio;
   if (progress) StopSequence(progress);
   progress = StartSequence(ProgressSequence(ratio));
 }
 
 eng::Sequence UIGameManager::ProgressSequence(float ratio) {
-  const float f0 = gameProgressTopImage ? gameProgressTopImage->fillAmount() : shownProgress;
+  const float f0 = gameProgressTopImage ? gameProgressTopImage->fillAmount() : 0;
   const float travel = CanvasSize().x * kWaveBarTravel;
   float t = 0;
   for (;;) {
@@ -67,7 +68,6 @@ eng::Sequence UIGameManager::ProgressSequence(float ratio) {
     t += eng::Time::DeltaTime();
     const float c = myCurve.Evaluate(t / kWaveBarTime);
     const float fill = f0 + (ratio - f0) * c;
-    shownProgress = fill;
     if (gameProgressTopImage) gameProgressTopImage->SetFillAmount(fill);
     if (waveArrowRectTransform) waveArrowRectTransform->SetAnchoredPosition({fill * travel, 0});
     if (c >= 1) break;

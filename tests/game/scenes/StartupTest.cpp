@@ -36,7 +36,7 @@ TEST_F(Startup, BrokenContentEndsWithOneLineNamingTheFile) {
       {"pets.json", "{\"pets\": [", "pets.json"},
       {"weapons.json", weapons.dump(), "STORMFANG"},
       {"themes.json", themes.dump(), "themes.json: breakEffects[0] (FloorBreakEffect): sounds"},
-      {"ui/play.json", play, "ui/play.json: node \"PlayCanvas/jump\": image: sprite: no picture \"ui/btn/jupm\""},
+      {"ui/play.json", play, "ui/play.json: node \"PlayCanvas/Main/jump/JumpFace\": image: sprite: no picture \"ui/btn/jupm\""},
   };
   for (const Case& c : cases) {
     const fs::path folder = ContentWith(c.file, c.text);
