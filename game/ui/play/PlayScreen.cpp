@@ -230,6 +230,11 @@ eng::GameObject* BuildPlayScreen(BuildingManager* spawner) {
   ui->floorHpBarTrans = hud.Rect("FloorBar");
   ui->floorHpTopImage = hud.Get<eng::Image>("FloorBarFill");
   ui->floorHpText = hud.Get<eng::Text>("FloorBarHp");
+  // Late waves' hit points run to twenty digits a side: the label shrinks until both fit the bar.
+  if (eng::Text* hp = ui->floorHpText.get()) {
+    hp->SetResizeTextRange(14, hp->fontSize());
+    hp->SetResizeTextForBestFit(true);
+  }
   ui->comboCanvas = hud.Get<eng::CanvasGroup>("Combo");
   ui->comboTrans = hud.Rect("Combo");
   ui->comboTextPro = hud.Get<eng::Text>("ComboText");
