@@ -32,7 +32,8 @@ void CustomButtonCollider2d::Update() {
   for (const eng::Touch& touch : eng::Input::touches()) {
     if (touch.phase == eng::ETouchPhase::Began) {
       const eng::Vec3 w = cam->ScreenToWorldPoint({touch.screenPosition.x, touch.screenPosition.y, 0});
-      // An orthographic view looks straight down z: what lies under the finger is what the ray meets.
+      // An orthographic view looks straight down z: what lies under the finger is what a ray through it
+      // meets, so the press is a point test on the layer "UI".
       for (eng::Collider2D* hit : eng::Physics2D::OverlapPointAll({w.x, w.y}, uiMask)) {
         if (hit != collider2D.get()) continue;
         onDownEvent.Raise();

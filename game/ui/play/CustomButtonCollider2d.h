@@ -18,8 +18,6 @@ struct Sprite;
 
 class CustomButtonCollider2d : public eng::Behaviour {
  public:
-  static constexpr float kRayLength = 100;  // world units the press looks through
-
   eng::Ref<eng::Camera> uiCamera;             // the first camera among its parents, else the main one
   eng::Ref<eng::Collider2D> collider2D;       // its own collider
   eng::Ref<eng::SpriteRenderer> targetImage;  // the face
