@@ -68,6 +68,14 @@ void GameManager::AddScore(int addScore) {
   scoreCount_ = StartSequence(ScoreCount(displayScore_, score));
 }
 
+void GameManager::FinishScoreCount() {
+  if (scoreCount_) StopSequence(scoreCount_);
+  scoreCount_ = {};
+  if (displayScore_ == score) return;
+  displayScore_ = score;
+  PlayEvents::Current().scoreShown.Emit(displayScore_);
+}
+
 bool GameManager::IsCountingScore() const { return scoreCount_ && IsSequenceRunning(scoreCount_); }
 
 eng::Sequence GameManager::ScoreCount(int from, int to) {

@@ -100,6 +100,9 @@ class GameManager : public eng::Behaviour, public eng::SceneSingleton<GameManage
 
   // Whether a score count-up is running.
   bool IsCountingScore() const;
+  // Ends a running count-up at once: the displayed score becomes the target (and is shown). The end
+  // of a run calls it first, so what is reported and saved is what the player earned.
+  void FinishScoreCount();
 
  protected:
   void Awake() override;

@@ -32,6 +32,7 @@
 #include "game/scenes/GameOptions.h"
 #include "game/scenes/PlayScene.h"
 #include "game/scenes/ServicesScene.h"
+#include "game/scenes/StandInLobby.h"
 #include "game/services/ADManager.h"
 #include "game/services/GPGSDemoScript.h"
 #include "game/services/ServiceScreen.h"
@@ -145,8 +146,12 @@ std::string MissingAssets(const std::filesystem::path& dir, eng::SpriteAtlas& at
 // Every screen layout the game builds, with the nodes its code needs; read and checked at start-up.
 std::vector<std::pair<std::string_view, std::vector<LayoutNeed>>> KnownScreens() {
   return {{PlayScreen::kLayout, PlayScreen::Needs()},
+          {PlayScreen::kEndLayout, PlayScreen::EndNeeds()},
+          {PlayScreen::kPopupLayout, PlayScreen::PopupNeeds()},
+          {PlayScreen::kTemplateLayout, PlayScreen::TemplateNeeds()},
           {FrontUI::kLayout, FrontUI::Needs()},
-          {LocalAdScreen::kLayout, LocalAdScreen::Needs()}};
+          {LocalAdScreen::kLayout, LocalAdScreen::Needs()},
+          {StandInLobby::kLayout, StandInLobby::Needs()}};
 }
 
 }  // namespace
@@ -182,6 +187,7 @@ void RegisterAll() {
   eng::SceneManager::AddScene(kBoot, "Boot", BuildBoot);
   eng::SceneManager::AddScene(kPlay, "Play", PlayScene::Build);
   eng::SceneManager::AddScene(kServices, "Services", ServicesScene::Build);
+  eng::SceneManager::AddScene(StandInLobby::kBuildIndex, std::string(StandInLobby::kSceneName), StandInLobby::Build);
   eng::DemoScene::Register(kDemo);
   eng::SceneManager::AddScene(kFxPreview, "FxPreview", [] {
     BuildingTemplates::SetupLayers();  // the effects draw on the play scene's layers

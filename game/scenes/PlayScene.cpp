@@ -1,6 +1,7 @@
 #include "game/scenes/PlayScene.h"
 
 #include "engine/core/GameObject.h"
+#include "game/buildings/BuildingManager.h"
 #include "game/buildings/BuildingServices.h"
 #include "game/buildings/BuildingTemplates.h"
 #include "game/content/DataManager.h"
@@ -13,6 +14,7 @@
 #include "game/scenes/PlayStateDump.h"
 #include "game/services/GPGSDemoScript.h"
 #include "game/ui/lobby/FrontUI.h"
+#include "game/ui/play/GetItemDirection.h"
 #include "game/ui/play/PlayScreen.h"
 #include "game/ui/play/UIGameManager.h"
 
@@ -45,15 +47,23 @@ void Build() {
   BuildGameManager(rig->transform());
   EquipSelectedWeapon(hero->GetComponent<PlayerController>());  // singletons wake after the build
   if (!GameOptions::Current().weapon.empty()) EquipRunWeapon(hero, GameOptions::Current().weapon);
-  BuildBuildingManager();
+  eng::GameObject* spawner = BuildBuildingManager();
   BuildingServices::waveClearAchievementCheck = [](int stage) {
     if (GPGSDemoScript* services = GPGSDemoScript::Instance()) services->WaveClearAchievementCheck(stage);
   };
-  eng::GameObject* screen = BuildPlayScreen();
+  eng::GameObject* screen = BuildPlayScreen(spawner->GetComponent<BuildingManager>());
   screen->GetComponent<UIGameManager>()->invincible = GameOptions::Current().invincible;
   // The spawner's stage change raises the covers in front of the scene.
   BuildingServices::loadingOn = [] { FrontUI::GetOrCreate()->LoadingOn(); };
   BuildingServices::loadingOff = [] { FrontUI::GetOrCreate()->LoadingOff(); };
+  // Rewards fly to the screen's counters.
+  eng::Ref<UIGameManager> ui = screen->GetComponent<UIGameManager>();
+  BuildingServices::getCoinDirection = [ui] {
+    if (ui && ui->getItemDirectionManager) ui->getItemDirectionManager->GetCoin();
+  };
+  BuildingServices::getDiamondDirection = [ui] {
+    if (ui && ui->getItemDirectionManager) ui->getItemDirectionManager->GetDiamond();
+  };
   PlayStateDump::Register();
   if (GameOptions::Current().autoplay) eng::GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
 }

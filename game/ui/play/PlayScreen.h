@@ -1,9 +1,11 @@
 #pragma once
-// Builds the play screen from its layout (content/ui/play.json): the canvas with its event system,
-// UIGameManager bound to the labels and pictures of the heads-up display (score, wave, combo,
-// hearts, the floor's hit-point bar, the banners), and the thumb controls along the bottom (side
-// moves, shield, jump, attack, pause), each also a named control ("left", "right", "shield",
-// "jump", "attack", "pause") for scripts and bots.
+// Builds the play screen from its layouts onto one canvas, in drawing order: the heads-up display and
+// thumb controls (content/ui/play.json), the end screens (play_end.json) and the popups
+// (play_popups.json); the floating labels and icons are made from play_templates.json where they
+// appear. UIGameManager is bound to the nodes by name, and each control to its operation. Every
+// control is also a named control for scripts and bots ("attack", "jump", "shield", "left",
+// "right", "pause", "resume", "retry", "lobby", "bonus", "continueYes", "continueNo", "skip",
+// "tutorialAttack", ...). The tutorial panels become the spawner's panels.
 #include <array>
 #include <string_view>
 #include <vector>
@@ -17,11 +19,19 @@ inline constexpr std::array<std::string_view, 6> kPlayScreenControls{"left", "ri
 namespace eng {
 class GameObject;
 }
+class BuildingManager;
 
 namespace PlayScreen {
 inline constexpr std::string_view kLayout = "ui/play.json";
-// The nodes the screen's code binds to.
+inline constexpr std::string_view kEndLayout = "ui/play_end.json";
+inline constexpr std::string_view kPopupLayout = "ui/play_popups.json";
+inline constexpr std::string_view kTemplateLayout = "ui/play_templates.json";
+// The nodes the screen's code binds to, per layout.
 std::vector<LayoutNeed> Needs();
+std::vector<LayoutNeed> EndNeeds();
+std::vector<LayoutNeed> PopupNeeds();
+std::vector<LayoutNeed> TemplateNeeds();
 }  // namespace PlayScreen
 
-eng::GameObject* BuildPlayScreen();
+// `spawner` (may be null) gets the tutorial panels.
+eng::GameObject* BuildPlayScreen(BuildingManager* spawner = nullptr);

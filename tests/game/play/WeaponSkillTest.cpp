@@ -339,6 +339,7 @@ TEST_F(WeaponSkillTest, ASkillFiredInTheFrameTheLastHeartGoesLeavesTimeRunning) 
     SCOPED_TRACE(ToString(skill));
     gm->isGameOver = false;
     RunState::Current().characterHp = 1;
+    ui->isWatchedOnemore = true;  // no continue offer: the loss ends the run at once
     Building* b = Listed(1.f);
     Frames(1);
     Equip(skill, EObjectClass::S);
@@ -351,7 +352,7 @@ TEST_F(WeaponSkillTest, ASkillFiredInTheFrameTheLastHeartGoesLeavesTimeRunning) 
     }
     EXPECT_FALSE(weapon()->SkillInFlight());
     EXPECT_FALSE(weapon()->isCriticalMode() || weapon()->IsDragonMode());
-    EXPECT_TRUE(RunState::Current().isTouchBlock) << "the game-over screen keeps the controls blocked";
+    EXPECT_TRUE(gm->isGameOver) << "the skill's end does not undo the run's end";
     EXPECT_EQ(hero->spriteRenderers.front()->color().a, 1);
     b->DestroyBuilding();
     RunState::Current().isTouchBlock = false;

@@ -171,7 +171,7 @@ TEST_F(PlayScene, WhilePausedTheKeyboardNeitherAttacksMovesNorShields) {
   eng::Input::InjectKey("Left", false);
   eng::Input::InjectKey("Down", false);
   Frames(1);
-  Tap("pause");
+  Tap("resume");
   ASSERT_FALSE(GameManager::Instance()->IsPaused());
   eng::Input::InjectKey("Left", true);
   Frames(2);
@@ -225,7 +225,7 @@ TEST_F(PlayScene, TheHudSpeaksTheChosenLanguage) {
   LanguageManager::ForceLanguage("ko");
   Start(0);
   UntilRunStarts();
-  const eng::Text* wave = UIGameManager::Instance()->waveText.get();
+  const eng::Text* wave = UIGameManager::Instance()->waveNumText.get();
   ASSERT_NE(wave, nullptr);
   EXPECT_EQ(wave->text(), "웨이브 1");
   EXPECT_EQ(wave->font(), "NanumGothicBold");
