@@ -24,4 +24,5 @@ void GameOptions::AddTo(CLI::App& app) {
   app.add_option("--ads", o.ads, "whether a rewarded video is ready")->check(CLI::IsMember({"ready", "none"}));
   app.add_flag("--autoplay", o.autoplay, "a bot plays through the player's input path");
   app.add_flag("--invincible", o.invincible, "the hero loses no hearts");
+  app.add_flag("--boss", o.boss, "start at the stage's boss wave: its warning and the boss come first");
 }

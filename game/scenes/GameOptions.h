@@ -14,6 +14,7 @@ struct GameOptions {
   std::string ads = "ready";   // ready | none: whether a rewarded video is ready
   bool autoplay = false;       // a bot plays through the player's input path
   bool invincible = false;     // the hero loses no hearts
+  bool boss = false;           // --scene play starts at the start stage's boss wave (the boss comes first)
 
   static GameOptions& Current();
   // Adds the options to the parser, validating their values.
