@@ -31,9 +31,11 @@ using eng::GameObject;
 
 constexpr const char* kEffectLayer = "Effect";
 constexpr int kHazardOrder = 8;       // hazards draw above the floors and below the hit sparks
-constexpr float kBombRadius = 0.5f;   // poison bomb trigger (the picture is 1.4 units with its spikes)
-constexpr float kFireRadius = 0.45f;  // fireball trigger
-constexpr float kVineWidth = 0.8f;    // the vine's hurting box: the stem, up to 2.6 above its root
+constexpr float kBombScale = 1.5f;    // the poison bomb's picture (1.4 units with its spikes) is drawn this much larger
+constexpr float kBombRadius = 0.75f;  // ... and its trigger
+constexpr float kFireScale = 1.4f;    // the fireball's picture likewise
+constexpr float kFireRadius = 0.6f;
+constexpr float kVineWidth = 0.8f;  // the vine's hurting box: the stem, up to 2.6 above its root
 constexpr float kVineHurtHeight = 2.6f;
 constexpr float kVineLife = 1.9f;     // seconds from the burst out of the ground to removal
 constexpr float kVineOpen = 0.2f;     // the vine is fully out: leaves and the hurting collider
@@ -147,7 +149,7 @@ GameObject* VineSrc() {
   box->SetOffset({0, kVineHurtHeight / 2});
   box->SetIsTrigger(true);
   GameObject* sprite = GameObject::Create("Sprite", body->transform());
-  AddSprite(sprite, "hazard/vine/0", "Building", 40);
+  AddSprite(sprite, "hazard/vine/0", kEffectLayer, kHazardOrder);  // in front of the hero it hits
 
   auto clip = std::make_shared<eng::AnimationClip>("Grow");
   clip->SpriteKey("Sprite", 0, "hazard/vine/0")
@@ -179,6 +181,7 @@ GameObject* PoisonBuildSrc() {
   auto* circle = go->AddComponent<eng::CircleCollider2D>(kBombRadius);
   circle->SetIsTrigger(true);
   GameObject* sprite = GameObject::Create("Sprite", go->transform());
+  sprite->transform()->SetLocalScale({kBombScale, kBombScale, 1});
   AddSprite(sprite, "hazard/poison_bomb", kEffectLayer, kHazardOrder);
   AddBreakEffect(go, "PoisonEffect");
   go->AddComponent<FloorPoison>();
@@ -209,6 +212,7 @@ GameObject* FireballSrc() {
   auto* circle = go->AddComponent<eng::CircleCollider2D>(kFireRadius);
   circle->SetIsTrigger(true);
   GameObject* pivot = GameObject::Create("Pivot", go->transform());
+  pivot->transform()->SetLocalScale({kFireScale, kFireScale, 1});
   AddSprite(pivot, "hazard/fireball", kEffectLayer, kHazardOrder);
   // The fireball's burst belongs to its template, not to the floors' family: a fire burst and the
   // sound "fire", no hit sound (nothing hits it).
@@ -225,10 +229,10 @@ GameObject* FireballSrc() {
 
 GameObject* MagicCircleSrc() {
   GameObject* go = GameObject::Create("MagicCircle");
-  go->transform()->SetLocalScale({2.4f, 2.4f, 1});
+  go->transform()->SetLocalScale({1.5f, 1.5f, 1});
   // Behind the devil: the circle glows at his back while the fireballs rain.
   AddSprite(go, "fx/magic_circle/0", "Building", -5);
-  go->AddComponent<eng::Animator>(Flipbook("MagicCircle", Frames("fx/magic_circle", 3), 0.45f, true, 2.4f, 2.4f, 1, 1));
+  go->AddComponent<eng::Animator>(Flipbook("MagicCircle", Frames("fx/magic_circle", 3), 0.45f, true, 1.5f, 1.5f, 1, 1));
   GameObject* glow = GameObject::Create("Glow", go->transform());
   glow->transform()->SetLocalScale({0.6f, 0.6f, 1});
   AddSprite(glow, "fx/particle/glow", "Building", -6, {1, 0.35f, 0.15f, 1});
@@ -291,7 +295,7 @@ GameObject* DevilDestroy() {
   GameObject* go = GameObject::Create("DevilDestroyEffect");
   eng::Destroy(go, kDevilEffectLife);
   GameObject* boss = GameObject::Create("Boss", go->transform());
-  AddSprite(boss, "boss/devil/body", kEffectLayer, 10);
+  AddSprite(boss, "boss/devil/floor/idle", kEffectLayer, 10);
   GameObject* blast = GameObject::Create("Blast", go->transform());
   blast->transform()->SetLocalPosition({0, 2, 0});
   blast->SetActive(false);

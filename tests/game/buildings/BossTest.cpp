@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/app/StateDump.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/buildings/BuildingBossDevil.h"
 #include "game/buildings/BuildingBossEagle.h"
@@ -14,6 +15,7 @@
 #include "game/buildings/FloorFireBall.h"
 #include "game/buildings/FloorPoison.h"
 #include "game/buildings/Vine.h"
+#include "game/scenes/PlayStateDump.h"
 #include "tests/game/buildings/BossFixture.h"
 
 namespace boss_test {
@@ -145,6 +147,9 @@ TEST_F(BossTest, TheDevilsFireballRainKeepsItsLowestFloorInvincibleSoNoHitCounts
 
 TEST_F(BossTest, ASphinxDiveThatIsNeverBouncedKeepsTheGhostPhaseWaiting) {
   auto* sphinx = SpawnBoss<BuildingBossSphinx>(3);
+  ASSERT_GE(sphinx->LowestFloor()->spriteRenderer.size(), 3u);
+  EXPECT_EQ(sphinx->LowestFloor()->spriteRenderer[1]->color().a, 0) << "the ghost layer is authored see-through";
+  EXPECT_EQ(sphinx->LowestFloor()->spriteRenderer[2]->color().a, 0) << "so is the glow";
   Hold(sphinx);
   HitTo(sphinx, 88);
   EXPECT_TRUE(sphinx->isInvinsible);
@@ -199,6 +204,40 @@ TEST_F(BossTest, ABeatenBossPaysDiamondsWithinItsRange) {
     eng::Destroy(bm->gameObject());
     Frames(1);
   }
+}
+
+TEST_F(BossTest, TheDumpReportsEachPatternAndShowsTheLiveBoss) {
+  eng::StateDump::StartInMemory();
+  PlayStateDump::Register();
+  auto* devil = SpawnBoss<BuildingBossDevil>(5);
+  nlohmann::json line = eng::StateDump::Line();
+  EXPECT_EQ(line["boss"]["class"], "BuildingBossDevil");
+  EXPECT_EQ(line["boss"]["pattern"], "");
+  EXPECT_EQ(line["boss"]["invincible"], false);
+  EXPECT_EQ(line["boss"]["lowestHp"], devil->LowestFloor()->nowHp().ToString());
+  int seed = 1;
+  for (;; ++seed) {
+    eng::Random::InitState(seed);
+    if (eng::Random::Range(0, 2) == 0) break;
+  }
+  eng::Random::InitState(seed);
+  devil->PartternStart();
+  Frames(2);
+  line = eng::StateDump::Line();
+  EXPECT_EQ(line["boss"]["pattern"], "FireBallCoroutine");
+  EXPECT_EQ(line["boss"]["invincible"], true);
+  int reports = 0;
+  for (const nlohmann::json& e : line["events"])
+    if (e["type"] == "bossPattern") {
+      ++reports;
+      EXPECT_EQ(e["boss"], "BuildingBossDevil");
+      EXPECT_EQ(e["pattern"], "FireBallCoroutine");
+    }
+  EXPECT_EQ(reports, 1);
+  devil->DestroyBuilding();
+  Frames(1);
+  EXPECT_TRUE(eng::StateDump::Line()["boss"].is_null()) << "no boss lives";
+  eng::StateDump::Stop();
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST_F(HazardTest, APoisonBombTouchingAShieldingHeroNeitherBurstsNorHurtsAndTheS
   PlayEventLog log;
   ShieldUp();
   // Beside his middle, where his body touches it but the shield's ray (straight up) does not.
-  eng::Ref<FloorPoison> beside = Make<FloorPoison>("hazard/poisonBuildSrc", {0.6f, -1.9f, 0});
+  eng::Ref<FloorPoison> beside = Make<FloorPoison>("hazard/poisonBuildSrc", {0.9f, -1.6f, 0});
   beside->rigidbody2D->SetIsKinematic(true);
   Frames(3);
   ASSERT_TRUE(beside);
