@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TemplateRegistry.h"
 #include "game/buildings/DevilEffect.h"
 #include "game/buildings/PoisonEffect.h"
 #include "game/buildings/ThemeContent.h"
@@ -11,18 +12,36 @@ namespace {
 
 struct Behaviour {
   std::string_view name;
-  FloorBreakEffect* (*add)(eng::GameObject*);
+  FloorBreakEffect* (*add)(eng::GameObject*, const BreakEffectDef&);
 };
 
 template <typename T>
-FloorBreakEffect* AddBehaviour(eng::GameObject* go) {
+FloorBreakEffect* AddBehaviour(eng::GameObject* go, const BreakEffectDef&) {
   return go->AddComponent<T>();
+}
+
+// The two members whose burst is a template of their own take it from the registry, under
+// "breakEffect/<member>" (HazardTemplates).
+eng::Template BurstTemplate(const BreakEffectDef& member) {
+  return eng::TemplateRegistry::Get("breakEffect/" + member.name);
+}
+
+FloorBreakEffect* AddDevil(eng::GameObject* go, const BreakEffectDef& member) {
+  auto* fx = go->AddComponent<DevilEffect>();
+  fx->effect = BurstTemplate(member);
+  return fx;
+}
+
+FloorBreakEffect* AddPoison(eng::GameObject* go, const BreakEffectDef& member) {
+  auto* fx = go->AddComponent<PoisonEffect>();
+  fx->tempParticle = BurstTemplate(member);
+  return fx;
 }
 
 constexpr std::array kBehaviours = {
     Behaviour{"FloorBreakEffect", &AddBehaviour<FloorBreakEffect>},
-    Behaviour{"DevilEffect", &AddBehaviour<DevilEffect>},
-    Behaviour{"PoisonEffect", &AddBehaviour<PoisonEffect>},
+    Behaviour{"DevilEffect", &AddDevil},
+    Behaviour{"PoisonEffect", &AddPoison},
 };
 
 const Behaviour* Find(std::string_view name) {
@@ -40,7 +59,7 @@ bool HasBehaviour(std::string_view className) { return Find(className) != nullpt
 FloorBreakEffect* Add(eng::GameObject* go, const BreakEffectDef& member) {
   const Behaviour* b = Find(member.behaviour);
   if (!b || !go) return nullptr;
-  FloorBreakEffect* fx = b->add(go);
+  FloorBreakEffect* fx = b->add(go, member);
   fx->memberName = member.name;
   fx->burstTheme = member.theme;
   fx->burstOperation = member.operation;

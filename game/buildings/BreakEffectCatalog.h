@@ -13,6 +13,7 @@ namespace BreakEffectCatalog {
 // Whether a member may name this class: "FloorBreakEffect" (theme burst), "DevilEffect", "PoisonEffect".
 bool HasBehaviour(std::string_view className);
 // Adds the member's class to `go` with its burst and sounds set; null (nothing added) when its class
-// is unknown or `go` is null.
+// is unknown or `go` is null. A DevilEffect or PoisonEffect member takes its burst template from the
+// registry under "breakEffect/<member name>" (empty when none is registered: no burst).
 FloorBreakEffect* Add(eng::GameObject* go, const BreakEffectDef& member);
 }  // namespace BreakEffectCatalog

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/render/AnimatorController.h"
 #include "engine/render/SpriteAtlas.h"
 #include "game/buildings/ContentFields.h"
 #include "game/content/ContentFile.h"
@@ -26,7 +27,8 @@ void CheckMirroring(const ContentRow& row, const FloorDef& f, eng::SpriteAtlas& 
 FloorDef ReadFloor(const ContentFile& file, const json& v, std::size_t i,
                    const std::function<bool(std::string_view)>& isBreakEffect, eng::SpriteAtlas* art) {
   ContentRow row(file, v, "floors[" + std::to_string(i) + "]");
-  row.CheckKeys({"name", "sprite", "looks", "effect", "type", "hpRatio", "isOnePunch", "isFlipXRandom", "decor"});
+  row.CheckKeys(
+      {"name", "sprite", "looks", "effect", "type", "hpRatio", "isOnePunch", "isFlipXRandom", "decor", "animator"});
   FloorDef f;
   f.name = row.String("name");
   row.SetKeyName(f.name);
@@ -45,23 +47,37 @@ FloorDef ReadFloor(const ContentFile& file, const json& v, std::size_t i,
     std::size_t k = 0;
     for (const json& d : row.Array("decor")) {
       ContentRow drow(file, d, row.Entry() + ".decor[" + std::to_string(k++) + "]");
-      drow.CheckKeys({"sprite", "position", "flipX", "rotation"});
+      drow.CheckKeys({"sprite", "name", "position", "flipX", "rotation", "order", "opacity", "startHidden"});
       FloorDecorDef decor;
       decor.sprite = drow.String("sprite");
+      if (Has(d, "name")) decor.name = drow.String("name");
+      if (decor.name.empty() || decor.name.find('/') != std::string::npos)
+        drow.Fail("name: must be a plain child name (no \"/\")");
       if (Has(d, "position")) decor.position = Vec2(drow, "position", -kMaxExtent, kMaxExtent);
       decor.flipX = OptBool(drow, d, "flipX", false);
       decor.rotation = OptFloat(drow, d, "rotation", 0, -kMaxAngle, kMaxAngle);
+      if (Has(d, "order")) decor.order = static_cast<int>(InRange(drow, "order", drow.Float("order"), -1000, 1000));
+      decor.opacity = OptFloat(drow, d, "opacity", 1, 0, 1);
+      decor.startHidden = OptBool(drow, d, "startHidden", false);
       f.decor.push_back(decor);
+    }
+  }
+  if (Has(v, "animator")) {
+    try {
+      f.animator = eng::AnimatorController::FromJson(v.at("animator"));
+    } catch (const std::exception& e) {
+      row.Fail(std::string("animator: ") + e.what());
     }
   }
   if (art) CheckMirroring(row, f, *art);
   return f;
 }
 
-BuildingDef ReadBuilding(const ContentFile& file, const json& v, std::size_t i, const BuildingContent& content) {
+BuildingDef ReadBuilding(const ContentFile& file, const json& v, std::size_t i, const BuildingContent& content,
+                         const std::function<bool(std::string_view)>& isBoss) {
   ContentRow row(file, v, "buildings[" + std::to_string(i) + "]");
   row.CheckKeys({"name", "kind", "floors", "floorAnchor", "floorAnchorInverse", "offset", "randomAnothorPercent",
-                 "gravityScale"});
+                 "gravityScale", "boss"});
   BuildingDef b;
   b.name = row.String("name");
   row.SetKeyName(b.name);
@@ -78,14 +94,19 @@ BuildingDef ReadBuilding(const ContentFile& file, const json& v, std::size_t i, 
   if (b.floors.empty()) row.Fail("floors: a building needs at least one floor");
   for (const std::string& name : b.floors)
     if (!content.FindFloor(name)) row.Fail("floors: unknown floor \"" + name + "\"");
+  if (Has(v, "boss")) {
+    b.boss = row.String("boss");
+    if (b.kind != EBuilding::BOSS) row.Fail("boss: only a building of kind BOSS carries a boss class");
+    if (isBoss && !isBoss(b.boss)) row.Fail("boss: unknown boss class \"" + b.boss + "\"");
+  }
   return b;
 }
 
 }  // namespace
 
 BuildingContent BuildingContent::Load(const std::filesystem::path& path,
-                                      const std::function<bool(std::string_view)>& isBreakEffect,
-                                      eng::SpriteAtlas* art) {
+                                      const std::function<bool(std::string_view)>& isBreakEffect, eng::SpriteAtlas* art,
+                                      const std::function<bool(std::string_view)>& isBoss) {
   const ContentFile file = ContentFile::Open(path.parent_path(), path.filename().string());
   file.CheckKeys({"floors", "buildings"});
 
@@ -101,7 +122,7 @@ BuildingContent BuildingContent::Load(const std::filesystem::path& path,
   names.clear();
   const json& buildings = file.Array("buildings");
   for (std::size_t i = 0; i < buildings.size(); ++i) {
-    BuildingDef b = ReadBuilding(file, buildings[i], i, content);
+    BuildingDef b = ReadBuilding(file, buildings[i], i, content, isBoss);
     if (!names.insert(b.name).second)
       file.Fail("buildings[" + std::to_string(i) + "]", "duplicate building \"" + b.name + "\"");
     content.buildings.push_back(std::move(b));

@@ -12,16 +12,20 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/buildings/BossBuilding.h"
+#include "game/buildings/BossCatalog.h"
 #include "game/buildings/BreakEffectCatalog.h"
 #include "game/buildings/Building.h"
 #include "game/buildings/BuildingContent.h"
 #include "game/buildings/BuildingItem.h"
 #include "game/buildings/BuildingManager.h"
 #include "game/buildings/Floor.h"
+#include "game/buildings/HazardTemplates.h"
 #include "game/buildings/LaneShadow.h"
 #include "game/buildings/StageInfo.h"
 #include "game/buildings/ThemeContent.h"
@@ -76,13 +80,17 @@ GameObject* MakeFloor(const FloorDef& def, const ThemeContent& themes) {
   auto* sr = model->AddComponent<eng::SpriteRenderer>(picture);
   sr->SetSortingLayerName("Building");
   for (const FloorDecorDef& d : def.decor) {
-    GameObject* deco = GameObject::Create("Decor", model->transform());
+    GameObject* deco = GameObject::Create(d.name, model->transform());
+    deco->SetLayer(BuildingTemplates::kFloorLayer);
     deco->transform()->SetLocalPosition({d.position.x, d.position.y, 0});
     deco->transform()->SetLocalRotation(d.rotation);
-    auto* dsr = deco->AddComponent<eng::SpriteRenderer>(SpriteOrStandIn(d.sprite));
+    auto* dsr = deco->AddComponent<eng::SpriteRenderer>(SpriteOrStandIn(d.sprite), eng::Color{1, 1, 1, d.opacity});
     dsr->SetSortingLayerName("Building");
+    dsr->SetSortingOrder(d.order);
     dsr->SetFlipX(d.flipX);
+    if (d.startHidden) deco->SetActive(false);
   }
+  if (def.animator) model->AddComponent<eng::Animator>(def.animator);
   const eng::Vec2 size = picture ? picture->WorldSize() : eng::Vec2{9.06f, 3.79f};
   auto* box = go->AddComponent<eng::BoxCollider2D>(size);
   box->SetOffset({0, size.y / 2});
@@ -119,7 +127,13 @@ GameObject* MakeBuilding(const BuildingDef& def) {
   rb->SetGravityScale(def.gravityScale);
   rb->SetFreezeRotation(true);
   go->AddComponent<eng::BoxCollider2D>(eng::Vec2{Building::kColliderWidth, 1});
-  Building* b = def.kind == EBuilding::ITEM ? go->AddComponent<BuildingItem>() : go->AddComponent<Building>();
+  Building* b = nullptr;
+  if (!def.boss.empty())
+    b = BossCatalog::Add(go, def.boss);
+  else if (def.kind == EBuilding::ITEM)
+    b = go->AddComponent<BuildingItem>();
+  else
+    b = go->AddComponent<Building>();
   b->myBuildingType = def.kind;
   b->floorAnchor = def.floorAnchor;
   b->floorAnchorInverse = def.floorAnchorInverse;
@@ -228,7 +242,11 @@ void SetupLayers() {
   for (int i = 0; i < eng::Physics2D::kLayerCount; ++i) names.push_back(eng::Physics2D::LayerToName(i));
   names[kFloorLayer] = "Floor";
   names[kBuildingLayer] = "Building";
+  names[kHeroLayer] = "Hero";
+  names[kHazardLayer] = "Hazard";
   eng::Physics2D::SetLayerNames(names);
+  for (int layer = 0; layer < eng::Physics2D::kLayerCount; ++layer)
+    eng::Physics2D::IgnoreLayerCollision(kHazardLayer, layer, layer != kHeroLayer);
   eng::Physics2D::IgnoreLayerCollision(kFloorLayer, kFloorLayer);
   eng::Physics2D::IgnoreLayerCollision(kFloorLayer, kBuildingLayer);
   eng::Physics2D::IgnoreLayerCollision(kBuildingLayer, kBuildingLayer);
@@ -238,10 +256,11 @@ void SetupLayers() {
 
 void Register(const std::filesystem::path& folder) {
   SetupLayers();
+  HazardTemplates::Register();
   ThemeContent themes = ThemeContent::Load(folder);
   BuildingContent buildings = BuildingContent::Load(
       folder / "buildings.json", [&](std::string_view member) { return themes.FindBreakEffect(member) != nullptr; },
-      &eng::SpriteAtlas::Main());
+      &eng::SpriteAtlas::Main(), BossCatalog::Has);
   CheckThemes(themes, buildings, folder);
   for (const char* name : {kBonusBoxName, kTutorialName})
     if (!buildings.FindBuilding(name))

@@ -10,9 +10,11 @@
 // names of the content file.
 //
 // Physics layers: floors are trigger boxes on "Floor" (what the hero's ray casts look for); the
-// building's own solid box is on "Building" (what the airborne hero bumps into). Call
-// BuildingTemplates::SetupLayers() before building the hero: PlayerController reads the mask of
-// "Floor" when it wakes.
+// building's own solid box is on "Building" (what the airborne hero bumps into). The hero's body is on
+// "Hero"; the bosses' hazards (poison bombs, fireballs, vines) are triggers on "Hazard", which meets
+// "Hero" and no other layer, so only the hero's body starts their contacts (the shield's ray looks
+// for poison bombs there too). Call BuildingTemplates::SetupLayers() before building the hero:
+// PlayerController reads the masks when it wakes.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -30,6 +32,8 @@ namespace BuildingTemplates {
 inline constexpr int kStageCount = 6;
 inline constexpr int kFloorLayer = 8;     // "Floor"
 inline constexpr int kBuildingLayer = 9;  // "Building"
+inline constexpr int kHeroLayer = 10;     // "Hero"
+inline constexpr int kHazardLayer = 11;   // "Hazard"
 
 // The repository's content folder (the program passes the folder it was given instead).
 std::filesystem::path DefaultFolder();

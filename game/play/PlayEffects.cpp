@@ -210,8 +210,10 @@ eng::GameObject* ShieldFlash() {
 }
 
 eng::GameObject* Warning() {
-  eng::GameObject* g = OneShot("Warning", 1.2f);
-  AddFlipbook(g, {"Warning", {"fx/warning"}, 0.3f, 1, 1.1f, 1, 0.3f, true}, eng::Color::White(), 40);
+  // Blinks for the 1.5 s between the rose's warning and its vines, so the lane reads as unsafe until
+  // they are out.
+  eng::GameObject* g = OneShot("Warning", 1.5f);
+  AddFlipbook(g, {"Warning", {"fx/warning"}, 0.3f, 1, 1.15f, 1, 0.35f, true}, eng::Color::White(), 40);
   return g;
 }
 

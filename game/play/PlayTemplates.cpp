@@ -11,6 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/buildings/BuildingTemplates.h"
 #include "game/play/CameraFollow.h"
 #include "game/play/Character.h"
 #include "game/play/CharacterShield.h"
@@ -96,6 +97,7 @@ eng::GameObject* Screen(const char* name, eng::Transform* camera, eng::Color col
 
 eng::GameObject* MakeHero(HeroLook look) {
   eng::GameObject* root = eng::GameObject::Create("Character");
+  root->SetLayer(BuildingTemplates::kHeroLayer);  // the one body that starts the hazards' contacts
   auto* body = root->AddComponent<eng::Rigidbody2D>();
   body->SetMass(Character::kMass);
   body->SetFreezeRotation(true);

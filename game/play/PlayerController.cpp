@@ -17,7 +17,9 @@
 #include "engine/seq/Wait.h"
 #include "engine/tween/Tweens.h"
 #include "game/buildings/Building.h"
+#include "game/buildings/BuildingTemplates.h"
 #include "game/buildings/Floor.h"
+#include "game/buildings/FloorPoison.h"
 #include "game/play/CameraFollow.h"
 #include "game/play/Character.h"
 #include "game/play/GameManager.h"
@@ -52,6 +54,7 @@ void PlayerController::Awake() {
   positionIndex = 1;
   myPosAnchor_ = EFloorAnchor::Mid;
   floorLayerMask = eng::Physics2D::GetMask({"Floor"});
+  hazardLayerMask = eng::Physics2D::GetMask({"Hazard"});
   modelTrans = transform()->Find("Model");
   petAttackPowerPercent = 0;
   petCriticalPercent = 0;
@@ -329,16 +332,29 @@ void PlayerController::FloorAttack(Floor* floor, const BigInteger& damage) {
 
 // --- shield ---
 
+eng::RaycastHit2D PlayerController::ShieldRay(eng::Vec2 origin) const {
+  // Floors, and among the hazards only poison bombs: a fireball or a vine is no shield target.
+  for (const eng::RaycastHit2D& hit :
+       eng::Physics2D::RaycastAll(origin, {0, 1}, kShieldReach, floorLayerMask | hazardLayerMask)) {
+    if (!hit.collider) continue;
+    eng::GameObject* go = hit.collider->gameObject();
+    if (go->layer() != BuildingTemplates::kHazardLayer || go->GetComponentInParent<FloorPoison>()) return hit;
+  }
+  return {};
+}
+
 eng::Sequence PlayerController::ShieldCheck() {
   co_await eng::wait::Frame();
   isShielding = true;
   for (;;) {
     co_await eng::wait::FixedStep();
     const eng::Vec3 pos = transform()->position();
-    const eng::RaycastHit2D hit =
-        eng::Physics2D::Raycast({pos.x, pos.y - kRayStartDown}, {0, 1}, kShieldReach, floorLayerMask);
+    const eng::RaycastHit2D hit = ShieldRay({pos.x, pos.y - kRayStartDown});
     if (!hit) continue;
-    if (Building* building = hit.collider->gameObject()->GetComponentInParent<Building>()) building->BounceBuilding(1);
+    if (FloorPoison* bomb = hit.collider->gameObject()->GetComponentInParent<FloorPoison>())
+      bomb->MoveSide();
+    else if (Building* building = hit.collider->gameObject()->GetComponentInParent<Building>())
+      building->BounceBuilding(1);
     inShieldCheck_ = true;
     if (character) character->DownBounce();
     ShieldOff();

@@ -22,6 +22,7 @@
 #include "game/content/Enums.h"
 
 namespace eng {
+struct RaycastHit2D;
 class Material;
 class ParticleSystem;
 class SpriteRenderer;
@@ -71,6 +72,7 @@ class PlayerController : public eng::Behaviour, public eng::SceneSingleton<Playe
   eng::Ref<ShieldBase> myShield;
   int positionIndex = 1;                                       // lane 0, 1 or 2
   int floorLayerMask = 0;                                      // mask of the layer "Floor"
+  int hazardLayerMask = 0;                                     // mask of the layer "Hazard" (poison bombs)
   float shieldCoolTotaltime = 0;                               // seconds since the shield was last lowered
   bool isShieldBlock = false;                                  // cooling down: cannot be raised
   bool isShielding = false;                                    // the bounce check is running
@@ -153,6 +155,8 @@ class PlayerController : public eng::Behaviour, public eng::SceneSingleton<Playe
   void PositionMove();
   void SetFlash(float amount);
   void AddTrails();
+  // The shield's ray from `origin` straight up: the nearest floor or poison bomb within kShieldReach.
+  eng::RaycastHit2D ShieldRay(eng::Vec2 origin) const;
   eng::Sequence ShieldCheck();
   eng::Sequence ShieldCoolDown();
   eng::Sequence FlashSequence();

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Input.h"
+#include "game/buildings/BossBuilding.h"
 #include "game/buildings/Building.h"
 #include "game/buildings/BuildingManager.h"
 #include "game/buildings/Floor.h"
@@ -24,6 +25,7 @@ void AutoPlayer::Update() {
     // The buttons ignore presses under the block: let go, and press afresh once it lifts.
     if (attackHeld_) Press("attack", attackHeld_ = false);
     if (shieldHeld_) Press("shield", shieldHeld_ = false);
+    if (jumpHeld_) Press("jump", jumpHeld_ = false);
     return;
   }
 
@@ -56,6 +58,15 @@ void AutoPlayer::Update() {
     const bool tooTough = damage <= 0 || lowest->nowHp() > damage * hitsToBreakLimit;
     const bool threat = near->floorAnchor == EFloorAnchor::ALL || aimedHere;
     wantShield = threat && tooTough && heightAbove < shieldHeight && !hero->isShieldBlock && !near->IsOnGround();
+  }
+  // A hovering boss is reached only from a jump: press, and let go next frame to spring.
+  if (jumpHeld_) {
+    Press("jump", jumpHeld_ = false);
+  } else if (near && near->myBuildingType == EBuilding::BOSS && !near->floorList.empty() && hero->character &&
+             !hero->character->isJump() && !hero->character->isCrossBuilding &&
+             near->LowestFloorY() - ConstValue::floorHeight > reachHeight &&
+             near->LowestFloorY() < BossBuilding::kHoverStopY) {
+    Press("jump", jumpHeld_ = true);
   }
   // An attack lowers a raised shield, so the shield is held only between taps.
   if (wantShield != shieldHeld_) Press("shield", shieldHeld_ = wantShield);

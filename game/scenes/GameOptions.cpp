@@ -33,4 +33,5 @@ void GameOptions::AddTo(CLI::App& app) {
         const auto w = Parse<EWeapon>(key);
         return w && *w != EWeapon::END ? std::string() : "unknown weapon '" + key + "'";
       });
+  app.add_flag("--boss", o.boss, "start at the stage's boss wave: its warning and the boss come first");
 }

@@ -16,6 +16,7 @@ struct GameOptions {
   bool autoplay = false;            // a bot plays through the player's input path
   bool invincible = false;          // the hero loses no hearts
   std::string weapon;  // a weapon key (SWORD_01 … STORMFANG) the hero holds for this run; empty: the saved choice
+  bool boss = false;   // --scene play starts at the start stage's boss wave (the boss comes first)
 
   static GameOptions& Current();
   // Adds the options to the parser, validating their values.

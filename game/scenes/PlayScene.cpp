@@ -1,5 +1,6 @@
 #include "game/scenes/PlayScene.h"
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "game/buildings/BuildingManager.h"
 #include "game/buildings/BuildingServices.h"
@@ -38,6 +39,21 @@ void EquipRunWeapon(eng::GameObject* hero, const std::string& key) {
   weapon->SetWeaponBaseData(copy);
 }
 
+// Puts the spawner at the wave before the start stage's boss, with its spawns all made, once the
+// scene has woken: the run's first decision raises the wave to the boss wave and runs the boss
+// sequence, as the last ordinary spawn of a wave would.
+class BossWaveStart : public eng::Behaviour {
+ protected:
+  void Start() override {
+    BuildingManager* bm = BuildingManager::Instance();
+    if (bm && bm->StartStage() >= 0) {
+      bm->SetBuildingLevel(bm->StartStage() * 10 + 9);
+      bm->breakBuildingCount = BuildingManager::kSpawnsPerWave - 1;
+    }
+    eng::Destroy(gameObject());
+  }
+};
+
 }  // namespace
 
 void Build() {
@@ -48,6 +64,7 @@ void Build() {
   EquipSelectedWeapon(hero->GetComponent<PlayerController>());  // singletons wake after the build
   if (!GameOptions::Current().weapon.empty()) EquipRunWeapon(hero, GameOptions::Current().weapon);
   eng::GameObject* spawner = BuildBuildingManager();
+  if (GameOptions::Current().boss) eng::GameObject::Create("BossWaveStart")->AddComponent<BossWaveStart>();
   BuildingServices::waveClearAchievementCheck = [](int stage) {
     if (GPGSDemoScript* services = GPGSDemoScript::Instance()) services->WaveClearAchievementCheck(stage);
   };

@@ -5,6 +5,7 @@
 #include "engine/app/StateDump.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/buildings/BossBuilding.h"
 #include "game/buildings/Building.h"
 #include "game/buildings/BuildingManager.h"
 #include "game/buildings/Floor.h"
@@ -75,11 +76,29 @@ json Buildings() {
   return list;
 }
 
+// The live boss: its class, the pattern running ("" for none), whether its lowest floor ignores hits
+// and that floor's hit points. Null while no boss lives.
+json Boss() {
+  auto* bm = BuildingManager::Instance();
+  if (!bm) return nullptr;
+  for (const eng::Ref<Building>& b : bm->spawnBuildingList) {
+    auto* boss = dynamic_cast<BossBuilding*>(b.get());
+    if (!boss || boss->IsDestroyed()) continue;
+    const Floor* lowest = boss->LowestFloor();
+    return {{"class", std::string(boss->ClassName())},
+            {"pattern", std::string(boss->PatternName())},
+            {"invincible", boss->LowestInvincible()},
+            {"lowestHp", lowest ? lowest->nowHp().ToString() : "0"}};
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void Register() {
   eng::StateDump::AddField("run", Run);
   eng::StateDump::AddField("hero", Hero);
+  eng::StateDump::AddField("boss", Boss);
   eng::StateDump::AddField("buildings", Buildings);
   // The scene being built owns these events; the handler goes with it.
   (void)PlayEvents::Current().skillFired.Connect([](ESkill skill, EObjectClass tier) {

@@ -8,12 +8,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/NamedControl.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
 #include "game/services/GPGSDemoScript.h"
 #include "game/services/GameService.h"
-#include "engine/ui/NamedControl.h"
 
 using eng::Color;
 using eng::RectTransform;

@@ -1,4 +1,5 @@
-// Built bosses: the deep sea's submarine, the desert's sphinx (three look layers) and the
+// Built bosses: the deep sea's submarine, the desert's sphinx (three look layers on every floor:
+// stone, the ghost of its ghost phase and the white glow of its dives) and the
 // factory's train. Floors are full view width, pivot bottom-centre; loose pieces are animated.
 #include <cmath>
 
@@ -65,8 +66,7 @@ void Propeller(cairo_t* cr, int frame) {
 }
 
 // --- sphinx ----------------------------------------------------------------------------------
-// The sphinx's three look layers share one silhouette: stone, gold, and the white glow of its
-// invincible ghost phase.
+// The sphinx's three look layers share one silhouette: stone, the ghost, and the white glow.
 Path SphinxShape(double h) {
   double cx = W / 2, b = h - 10;
   return Path::Custom([&](cairo_t* k) {
@@ -84,19 +84,30 @@ Path SphinxShape(double h) {
   });
 }
 
+// The ghost of the ghost phase: a pale turquoise wisp of the silhouette with hollow eyes (the game
+// shows it half transparent).
+void GhostLook(cairo_t* cr, const Path& s) {
+  Look ghost = Flat(Hex(0xbff4ee));
+  DrawShape(cr, s, ghost);
+  DrawOutline(cr, s, Hex(0x5ad8c8), 10);
+}
+
+// Pure white glow: tweened in over the others before a dive.
+void GlowLook(cairo_t* cr, const Path& s) {
+  DrawShape(cr, s, Flat(Hex(0xffffff)));
+  DrawOutline(cr, s, Hex(0xfff6d0, 0.8), 14);
+}
+
 void SphinxLayer(cairo_t* cr, double h, int layer) {
   Path s = SphinxShape(h);
   double cx = W / 2, b = h - 10;
-  if (layer == 2) {
-    // Pure white glow: tweened in over the others during the dive.
-    Look glow = Flat(Hex(0xffffff));
-    cairo_save(cr);
-    DrawOutline(cr, s, Hex(0xfff6d0, 0.8), 14);
-    cairo_restore(cr);
-    DrawShape(cr, s, glow);
+  if (layer == 2) return GlowLook(cr, s);
+  if (layer == 1) {
+    GhostLook(cr, s);
+    for (int side = -1; side <= 1; side += 2) Fill(cr, Path::Ellipse(cx + side * 70, 170, 30, 38), Hex(0x1a4a5a));
     return;
   }
-  Color stone = layer == 0 ? Hex(0xd8b078) : Hex(0xf2c23a), stripe = layer == 0 ? Hex(0x4a6aa8) : Hex(0x2a4aa8);
+  Color stone = Hex(0xd8b078), stripe = Hex(0x4a6aa8);
   DrawShape(cr, s, Solid(stone));
   WithClip(cr, s, [&] {
     // Headdress stripes.
@@ -105,23 +116,36 @@ void SphinxLayer(cairo_t* cr, double h, int layer) {
     Look face = Solid(Lighter(stone, 0.1), 6);
     DrawShape(cr, Path::RoundRect(cx - 100, 90, 200, b - 300, 60), face);
     // Stone blocks on the body.
-    if (layer == 0)
-      for (double y = b - 170; y < b; y += 56)
-        for (double x = 20 + (static_cast<int>(y) / 56 % 2) * 60.0; x < W; x += 120)
-          Stroke(cr, Path::RoundRect(x, y, 120, 56, 6), Darker(stone, 0.25), 4);
+    for (double y = b - 170; y < b; y += 56)
+      for (double x = 20 + (static_cast<int>(y) / 56 % 2) * 60.0; x < W; x += 120)
+        Stroke(cr, Path::RoundRect(x, y, 120, 56, 6), Darker(stone, 0.25), 4);
   });
-  MeanEyes(cr, cx, 170, 160, layer == 0 ? Hex(0x3fa0c8) : Hex(0xe8283a));
+  MeanEyes(cr, cx, 170, 160, Hex(0x3fa0c8));
   DrawShape(cr, Path::RoundRect(cx - 20, b - 250, 40, 70, 12), Solid(stripe, 5));  // beard
   for (double x : {150.0, W - 150.0})
     DrawShape(cr, Path::RoundRect(x - 90, b - 60, 180, 60, 24), Solid(Lighter(stone, 0.08)));
-  if (layer == 1) {
-    DrawGem(cr, cx, 60, 46, Hex(0xe8283a), 5);
-    for (int i = 0; i < 6; ++i) Fill(cr, Path::Star(100 + i * 140.0, b - 120, 12, 5, 4), Hex(0xfff6c0));
-  }
 }
 
-void SphinxBase(cairo_t* cr, double h, Rng&) {
+// The sphinx as one storey of its tower: look layer `layer` of the lying figure scaled down about
+// the middle into a floor's height.
+void SphinxFloor(cairo_t* cr, int layer) {
+  const double k = kFloorHeight / 600.0;
+  cairo_save(cr);
+  cairo_translate(cr, W / 2, 0);
+  cairo_scale(cr, 1, k);
+  cairo_translate(cr, -W / 2, 0);
+  SphinxLayer(cr, 600, layer);
+  cairo_restore(cr);
+}
+
+void SphinxBase(cairo_t* cr, double h, int layer) {
   Path s = Path::RoundRect(10, 8, W - 20, h - 16, 14);
+  if (layer == 2) return GlowLook(cr, s);
+  if (layer == 1) {
+    GhostLook(cr, s);
+    for (double y = 60; y < h - 40; y += 90) Stroke(cr, Path::RoundRect(60, y, W - 120, 40, 20), Hex(0x8ae8dc), 6);
+    return;
+  }
   Color stone = Hex(0xc89a60);
   DrawShape(cr, s, Solid(stone));
   WithClip(cr, s, [&] {
@@ -221,11 +245,17 @@ void RegisterBuiltBosses(SpriteRegistry& reg) {
     DrawShape(cr, Path::RoundRect(30, 6, 140, 26, 12).Rotated(40, 30, -0.5), Solid(kHull));
   });
 
-  for (int layer = 0; layer < 3; ++layer)
+  for (int layer = 0; layer < 3; ++layer) {
     reg.Add("boss/sphinx/layer" + std::to_string(layer), "desert", kFloorWidth, 600, 0.5, 0,
             [layer](cairo_t* cr, Rng&) { SphinxLayer(cr, 600, layer); });
+    reg.Add("boss/sphinx/floor/layer" + std::to_string(layer), "desert", kFloorWidth, kFloorHeight, 0.5, 0,
+            [layer](cairo_t* cr, Rng&) { SphinxFloor(cr, layer); });
+  }
   reg.Add("boss/sphinx/base", "desert", kFloorWidth, kFloorHeight, 0.5, 0,
-          [](cairo_t* cr, Rng& r) { SphinxBase(cr, kFloorHeight, r); });
+          [](cairo_t* cr, Rng&) { SphinxBase(cr, kFloorHeight, 0); });
+  for (int layer = 1; layer < 3; ++layer)
+    reg.Add("boss/sphinx/base_layer" + std::to_string(layer), "desert", kFloorWidth, kFloorHeight, 0.5, 0,
+            [layer](cairo_t* cr, Rng&) { SphinxBase(cr, kFloorHeight, layer); });
 
   reg.Add("boss/train/body", "factory", kFloorWidth, kFloorHeight, 0.5, 0,
           [](cairo_t* cr, Rng&) { TrainBody(cr, kFloorHeight); });

@@ -130,6 +130,34 @@ void EagleHead(cairo_t* cr, double h, Rng&) {
   DrawShape(cr, beak, Solid(Hex(0xffc23a)));
 }
 
+// A whole eagle on one storey: the brown body, the white head on top with its scowl and beak, and
+// the tail feathers under it. The wings and talons are loose pieces (the animations move them).
+void EagleBird(cairo_t* cr, double h) {
+  double cx = W / 2;
+  Color brown = Hex(0x8a5a34), chest = Hex(0xf4e8d0), white = Hex(0xfafaf4);
+  for (int i = -2; i <= 2; ++i)
+    DrawShape(cr, Path::Ellipse(cx + i * 46, h - 40, 34, 48).Rotated(cx + i * 46, h - 40, i * 0.25), Solid(brown));
+  Path body = Path::Ellipse(cx, h * 0.62, 250, h * 0.36);
+  DrawShape(cr, body, Solid(brown));
+  Feathers(cr, body, brown, 56);
+  Path belly = Path::Ellipse(cx, h * 0.7, 150, h * 0.26);
+  WithClip(cr, body, [&] { DrawShape(cr, belly, Solid(chest, 5)); });
+  Feathers(cr, belly, chest, 44);
+  Path head = Path::Ellipse(cx, h * 0.3, 170, h * 0.26);
+  DrawShape(cr, head, Solid(white));
+  Feathers(cr, head, white, 50);
+  AngryFace(cr, cx, h * 0.26, 170, Hex(0xffb02a), false);
+  double by = h * 0.36;
+  Path beak = Path::Custom([&](cairo_t* k) {
+    cairo_move_to(k, cx - 56, by);
+    cairo_curve_to(k, cx - 30, by - 36, cx + 40, by - 30, cx + 56, by + 10);
+    cairo_curve_to(k, cx + 60, by + 40, cx + 26, by + 56, cx + 18, by + 30);
+    cairo_curve_to(k, cx, by + 22, cx - 40, by + 22, cx - 56, by);
+    cairo_close_path(k);
+  });
+  DrawShape(cr, beak, Solid(Hex(0xffc23a)));
+}
+
 void EagleWing(cairo_t* cr, bool up) {
   // Pivot at the shoulder (bottom-left); the wing sweeps out to the right.
   std::vector<Pt> pts = up ? std::vector<Pt>{{30, 330},  {120, 120}, {300, 20},  {440, 40}, {380, 150},
@@ -193,6 +221,18 @@ void DevilFigure(cairo_t* cr, double h, int pose, Color skin, double alpha) {
   Fill(cr, Path::Star(cx, b - 110, 40, 18, 5, M_PI), Hex(0x5a0a1a, alpha));
 }
 
+// The devil as one storey of his tower: the figure of `pose` scaled down about the middle into a
+// floor's height.
+void DevilFloor(cairo_t* cr, int pose, Color skin) {
+  const double k = kFloorHeight / 600.0;
+  cairo_save(cr);
+  cairo_translate(cr, W / 2, 0);
+  cairo_scale(cr, k, k);
+  cairo_translate(cr, -W / 2, 0);
+  DevilFigure(cr, 600, pose, skin, 1);
+  cairo_restore(cr);
+}
+
 void DevilWing(cairo_t* cr) {
   std::vector<Pt> pts = {{20, 340},  {80, 60},   {200, 10},  {400, 40},  {340, 140},
                          {380, 220}, {280, 230}, {300, 320}, {180, 290}, {140, 350}};
@@ -243,6 +283,8 @@ void RegisterLivingBosses(SpriteRegistry& reg) {
     Stroke(cr, Path::SmoothOpen({{14, 85}, {160, 76}, {290, 82}}), Hex(0x3f8a2c), 7);
   });
 
+  add("boss/eagle/bird", "sky", kFloorWidth, kFloorHeight, 0.5, 0,
+      [](cairo_t* cr, Rng&) { EagleBird(cr, kFloorHeight); });
   add("boss/eagle/body", "sky", kFloorWidth, kFloorHeight, 0.5, 0,
       [](cairo_t* cr, Rng&) { EagleBody(cr, kFloorHeight); });
   add("boss/eagle/head", "sky", kFloorWidth, 520, 0.5, 0, [](cairo_t* cr, Rng& r) { EagleHead(cr, 520, r); });
@@ -270,6 +312,10 @@ void RegisterLivingBosses(SpriteRegistry& reg) {
       [](cairo_t* cr, Rng&) { DevilFigure(cr, 600, 2, Hex(0xb81f2c), 1); });
   add("boss/devil/ghost", "hell", kFloorWidth, 600, 0.5, 0,
       [](cairo_t* cr, Rng&) { DevilFigure(cr, 600, 3, Hex(0xd8c8ff), 0.55); });
+  const char* poses[] = {"idle", "attack", "magic"};
+  for (int pose = 0; pose < 3; ++pose)
+    add(std::string("boss/devil/floor/") + poses[pose], "hell", kFloorWidth, kFloorHeight, 0.5, 0,
+        [pose](cairo_t* cr, Rng&) { DevilFloor(cr, pose, pose == 1 ? Hex(0xc8283a) : Hex(0xb81f2c)); });
   add("boss/devil/wing", "hell", 420, 360, 0.05, 0.1, [](cairo_t* cr, Rng&) { DevilWing(cr); });
   add("boss/devil/base", "hell", kFloorWidth, kFloorHeight, 0.5, 0,
       [](cairo_t* cr, Rng& r) { DevilBase(cr, kFloorHeight, r); });

@@ -129,7 +129,7 @@ TEST_F(BuildingContentTest, AFloorWhoseArtCarriesTextOrAMarkerMustNotFlip) {
     const char* message;
   };
   const Case cases[] = {
-      {"tutorial", "floors[140] (tutorial): isFlipXRandom: \"floor/tutorial/0\" carries text or a marker"},
+      {"tutorial", "floors[136] (tutorial): isFlipXRandom: \"floor/tutorial/0\" carries text or a marker"},
       {"bonus_box", "(bonus_box): isFlipXRandom: \"floor/bonus_box/0\" carries text or a marker"},
       {"forest/wood1_item", "(forest/wood1_item): isFlipXRandom: \"floor/forest/wood1/item/0\""},
   };
@@ -189,6 +189,25 @@ TEST_F(BuildingContentTest, EveryBuildingStandsInStoreysOneSwingReachesTheLowest
   }
 }
 
+TEST_F(BuildingContentTest, DecorTakesItsNameOpacityOrderAndStartHiddenFromTheContent) {
+  json buildings = Shipped("buildings.json");
+  buildings["floors"][0]["decor"] =
+      json::array({{{"sprite", "boss/rose/leaf"}, {"name", "Glow"}, {"opacity", 0.25}, {"order", -2}},
+                   {{"sprite", "boss/rose/leaf"}, {"name", "Hidden"}, {"startHidden", true}}});
+  BuildingTemplates::Register(Write(buildings, Shipped(ThemeContent::kFileName)));
+  eng::GameObject* floor = eng::Instantiate(eng::TemplateRegistry::Get("floor/forest/wood1"));
+  ASSERT_NE(floor, nullptr);
+  eng::Transform* glow = floor->transform()->Find("Sprite/Glow");
+  eng::Transform* hidden = floor->transform()->Find("Sprite/Hidden");
+  ASSERT_TRUE(glow && hidden);
+  EXPECT_FLOAT_EQ(glow->gameObject()->GetComponent<eng::SpriteRenderer>()->color().a, 0.25f);
+  EXPECT_EQ(glow->gameObject()->GetComponent<eng::SpriteRenderer>()->sortingOrder(), -2);
+  EXPECT_TRUE(glow->gameObject()->activeSelf());
+  EXPECT_FALSE(hidden->gameObject()->activeSelf());
+  EXPECT_EQ(hidden->gameObject()->GetComponent<eng::SpriteRenderer>()->color().a, 1) << "opaque unless told";
+  BuildingTemplates::Register();
+}
+
 TEST_F(BuildingContentTest, BrokenContentFailsWithALineNamingTheFileAndTheEntry) {
   // Each case edits the shipped buildings (b) or themes (t) and names the file the error must name.
   struct Case {
@@ -210,6 +229,24 @@ TEST_F(BuildingContentTest, BrokenContentFailsWithALineNamingTheFileAndTheEntry)
        "unexpected field \"hpratio\""},
       {"duplicate floor", [](json& b, json&) { b["floors"].push_back(b["floors"][0]); }, "buildings.json",
        "duplicate floor \"forest/wood1\""},
+      {"decor opacity out of range",
+       [](json& b, json&) {
+         b["floors"][0]["decor"] = json::array({{{"sprite", "boss/sphinx/floor/layer2"}, {"opacity", 1.5}}});
+       },
+       "buildings.json", "floors[0] (forest/wood1).decor[0]: opacity: 1.5 is outside 0..1"},
+      {"animator naming an unknown clip",
+       [](json& b, json&) {
+         b["floors"][0]["animator"] = {{"states", json::array({{{"name", "Idle"}, {"clip", "Nothing"}}})}};
+       },
+       "buildings.json", "floors[0] (forest/wood1): animator: "},
+      {"boss class on a plain building", [](json& b, json&) { b["buildings"][0]["boss"] = "BuildingRoseBoss"; },
+       "buildings.json", "buildings[0] (forest/woodBuildingSrc): boss: only a building of kind BOSS"},
+      {"unknown boss class",
+       [](json& b, json&) {
+         for (json& bu : b["buildings"])
+           if (bu["name"] == "forest/bossRoseSrc") bu["boss"] = "BuildingBossKraken";
+       },
+       "buildings.json", "(forest/bossRoseSrc): boss: unknown boss class \"BuildingBossKraken\""},
       {"theme template without its building",
        [](json& b, json&) {
          for (std::size_t i = 0; i < b["buildings"].size(); ++i)

@@ -1,0 +1,85 @@
+#pragma once
+// What the six boss buildings share on top of Building: the hit-point ratio their thresholds test,
+// the threshold lowering, the diamond reward, the rise of the rose and the submarine, the hover stop
+// of the eagle and the devil, their animator, the hazards they own, and what the state dump reads
+// (the class, the pattern running, whether the lowest floor is invincible, its hit points).
+//
+// A boss is a Building of kind BOSS (floors of 20 × BUILDINGHP, falling, landing on the hero,
+// bouncing, breaking are the base's); each class adds its attack pattern through the hooks.
+// Ratios are hundredths (the integer part of hp × 100 / maxHp, divided by 100); the threshold tests
+// compare them to the hundredth, so a threshold lowered to 0.70 by float steps still fires at 70 %.
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/seq/Sequence.h"
+#include "game/buildings/Building.h"
+
+namespace eng {
+class Animator;
+}  // namespace eng
+
+class BossBuilding : public Building {
+ public:
+  static constexpr float kRiseSpeed = 20;   // rose, submarine: upward speed of the rise (units/s)
+  static constexpr float kRiseTime = 0.2f;  // ... reached over this many seconds of physics steps
+  static constexpr float kHoverStopY = 8;   // eagle, devil: the lowest floor at or below this stops the fall
+  static constexpr float kHoverTweenTime = 0.4f;
+  static constexpr float kDiveSpeed = 50;          // the fall of a dive, and the speed limit from then on
+  static constexpr float kDiamondDelay = 1.6f;     // the reward's counter starts after this (seconds)
+  static constexpr float kDiamondDuration = 0.6f;  // ... and counts for this long
+
+  // The class name ("BuildingRoseBoss" …).
+  virtual std::string_view ClassName() const = 0;
+  // Starts the boss's pattern at once (the entry its threshold test uses).
+  virtual void PartternStart() = 0;
+
+  // The pattern running ("" when none): the name of its sequence.
+  std::string_view PatternName() const { return pattern_; }
+  // r: the lowest floor's hit points as a ratio in hundredths (0 without floors).
+  float HpRatio() const;
+  // The threshold test: r at or below `targetRatio` (to the hundredth).
+  bool ReachedThreshold(float targetRatio) const;
+  // Lowers `targetRatio` by `step` until it is at or below r; nothing when r equals it or is above.
+  void LowerTargetRatio(float& targetRatio, float step) const;
+  // Whether the lowest floor ignores hits now.
+  bool LowestInvincible() const;
+
+ protected:
+  // Records the pattern now running and reports it (the dump's "bossPattern" event).
+  void SetPattern(std::string_view name);
+  void ClearPattern() { pattern_ = {}; }
+  // Back to a pattern that was already running (no new report).
+  void ResumePattern(std::string_view name) { pattern_ = name; }
+
+  // The reward of BeforeDestroy: a uniform n in [lo, hi] diamonds, saved, with the diamond burst at
+  // the boss, the HUD's diamond count and the pickup animation.
+  void PayReward(int lo, int hi);
+  // Rose and submarine: keeps the gravity scale in `prevGravityScale`, lifts the boss kinematic and
+  // blends its vertical speed to kRiseSpeed over kRiseTime of physics steps; returns at blend 1.
+  eng::Sequence Rise(float& prevGravityScale);
+  // Rose and submarine: the end-of-pattern lowering, one step per frame.
+  eng::Sequence LowerStepwise(float& targetRatio, float step, bool logSteps);
+  // Rose and submarine: the end of the pattern: dynamic again with the kept gravity scale.
+  void EndRise(float prevGravityScale);
+  // Eagle and devil, every physics step until `isStop`: the lowest floor at or below kHoverStopY
+  // stops the fall (kinematic, still) and the boss glides to `targetY`. True in the step it stopped.
+  bool DeleteGravityVelocity(bool& isStop, float targetY);
+  // Cancels a bounce: kinematic and still, where it is.
+  void HoldStill();
+  // Kinematic or dynamic, with a velocity.
+  void SetBody(bool kinematic, eng::Vec2 velocity);
+  // The animator of the lowest floor, looked up again when the floor it came from is gone.
+  eng::Animator* LowestAnimator(eng::Ref<eng::Animator>& anim) const;
+
+  // Hazards the boss created and still owns: destroyed when the boss is disabled (beaten, or its
+  // scene ends), so none outlives it.
+  void Own(eng::GameObject* hazard);
+  void DestroyOwned();
+  void OnDisable() override;
+
+ private:
+  std::string_view pattern_;
+  std::vector<eng::Ref<eng::GameObject>> owned_;
+};
