@@ -26,6 +26,7 @@
 #include "game/play/RunState.h"
 #include "game/play/ShieldBase.h"
 #include "game/play/WeaponBase.h"
+#include "game/save/ComfortOptions.h"
 
 namespace {
 
@@ -390,6 +391,7 @@ void PlayerController::GhostOff() {
 }
 
 void PlayerController::SetFlash(float amount) {
+  amount = ComfortOptions::FlashAmount(amount);
   for (const eng::Ref<eng::SpriteRenderer>& r : spriteRenderers)
     if (r) r->sharedMaterial()->SetFloat(eng::Material::kFlashAmount, amount);
 }

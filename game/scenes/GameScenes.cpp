@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/buildings/BuildingTemplates.h"
 #include "game/content/ContentError.h"
 #include "game/content/DataManager.h"
@@ -29,6 +30,11 @@
 #include "game/services/LocalAdScreen.h"
 #include "game/ui/ScreenLibrary.h"
 #include "game/ui/lobby/FrontUI.h"
+#include "game/ui/lobby/Go.h"
+#include "game/ui/lobby/LobbyScreen.h"
+#include "game/ui/lobby/Opening.h"
+#include "game/ui/lobby/TutorialCompleteScreen.h"
+#include "game/ui/lobby/init.h"
 #include "game/ui/play/PlayScreen.h"
 
 namespace GameScenes {
@@ -40,7 +46,9 @@ std::optional<GameTables>& ValidatedTables() {
   return tables;
 }
 
-// Opens the scene the command line asks for, one frame after boot (so the singletons are awake).
+// Opens the scene the command line asks for, one frame after boot (so the singletons are awake):
+// "boot" runs the start-up chain (Go: the opening, then the lobby), "lobby" opens the lobby at once,
+// "play" starts a run. Only the chain and the lobby lift the start-up cover; the others drop it.
 class BootLoader : public eng::Behaviour {
  public:
   void Start() override {
@@ -48,7 +56,16 @@ class BootLoader : public eng::Behaviour {
     PlayerInfo* info = PlayerInfo::GetOrCreate();
     InventoryManager::GetOrCreate();  // loads the weapons after the catalogue, before any scene reads them
     if (o.stageGiven) info->selectStageNum = o.stage;
-    if (o.scene == "boot") return;
+    if (o.scene == "boot") {
+      gameObject()->AddComponent<Go>();
+      return;
+    }
+    if (o.scene == "lobby") {
+      if (!eng::SceneManager::LoadScene(kLobbyName)) eng::App::Fail("scene 'lobby' is not available in this build");
+      return;
+    }
+    if (FrontUI* front = FrontUI::Instance(); front && front->gamestartLoadingGroup)
+      front->gamestartLoadingGroup->gameObject()->SetActive(false);
     const int target = o.scene == "fxpreview" ? kFxPreview : o.scene == "demo" ? kDemo : kPlay;
     if (!eng::SceneManager::LoadScene(target)) eng::App::Fail("scene '" + o.scene + "' is not available in this build");
   }
@@ -70,6 +87,7 @@ void BuildBoot() {
   // The local advertising provider; --ads none makes "no video ready" reproducible.
   if (auto* local = dynamic_cast<LocalAdProvider*>(&ADManager::GetOrCreate()->provider()))
     local->videoReady = GameOptions::Current().ads == "ready";
+  eng::GameObject::Create("init")->AddComponent<init>();
   eng::GameObject::Create("BootLoader")->AddComponent<BootLoader>();
 }
 
@@ -90,16 +108,23 @@ std::filesystem::path FindContentDir() {
 
 // Every screen layout the game builds, with the nodes its code needs; read and checked at start-up.
 std::vector<std::pair<std::string_view, std::vector<LayoutNeed>>> KnownScreens() {
-  return {{PlayScreen::kLayout, PlayScreen::Needs()},
-          {FrontUI::kLayout, FrontUI::Needs()},
-          {LocalAdScreen::kLayout, LocalAdScreen::Needs()}};
+  std::vector<std::pair<std::string_view, std::vector<LayoutNeed>>> screens = {
+      {PlayScreen::kLayout, PlayScreen::Needs()},
+      {FrontUI::kLayout, FrontUI::Needs()},
+      {LocalAdScreen::kLayout, LocalAdScreen::Needs()},
+      {Opening::kLayout, Opening::Needs()},
+      {TutorialCompleteScreen::kLayout, TutorialCompleteScreen::Needs()}};
+  for (auto& screen : LobbyScreen::Layouts()) screens.push_back(std::move(screen));
+  return screens;
 }
 
 }  // namespace
 
 void RegisterAll() {
   eng::SceneManager::AddScene(kBoot, "Boot", BuildBoot);
+  eng::SceneManager::AddScene(kOpening, "Opening", [] { BuildOpeningScreen(); });
   eng::SceneManager::AddScene(kPlay, "Play", PlayScene::Build);
+  eng::SceneManager::AddScene(kLobby, kLobbyName, [] { BuildLobbyScreen(); });
   eng::DemoScene::Register(kDemo);
   eng::SceneManager::AddScene(kFxPreview, "FxPreview", [] {
     BuildingTemplates::SetupLayers();  // the effects draw on the play scene's layers
@@ -140,10 +165,6 @@ void Startup() {
   }
   RegisterSaveStateDump();
   RegisterAll();
-  if (GameOptions::Current().scene == "lobby") {
-    eng::App::Fail("scene 'lobby' is not available in this build");
-    return;
-  }
   eng::SceneManager::LoadSceneImmediate(kBoot);
 }
 

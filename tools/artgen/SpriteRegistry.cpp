@@ -38,6 +38,7 @@ bool SpriteRegistry::Has(const std::string& name) const {
 void RegisterAll(SpriteRegistry& reg) {
   RegisterIcons(reg);
   RegisterUi(reg);
+  RegisterLobby(reg);
   RegisterHero(reg);
   RegisterEffects(reg);
   RegisterParticles(reg);

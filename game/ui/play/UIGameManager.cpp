@@ -19,6 +19,7 @@
 #include "game/play/PlayEvents.h"
 #include "game/play/PlayerController.h"
 #include "game/save/PlayerInfo.h"
+#include "game/ui/lobby/FrontUI.h"
 
 namespace {
 constexpr float kHitLockTime = 0.15f;  // seconds of game time the hero's controls stay locked after a hit
@@ -100,6 +101,7 @@ eng::Sequence UIGameManager::GameStartCoroutine() {
   co_await eng::wait::FixedStep();
   if (auto* cam = CameraFollow::Instance()) cam->isPause = true;
   co_await eng::wait::Seconds(0.3);
+  if (FrontUI* front = FrontUI::Instance()) front->LoadingOff();  // the cover the lobby raised for the load
   if (auto* hero = PlayerController::Instance()) hero->DropIn();
   StageMessage();
   co_await eng::wait::Seconds(1.3);
