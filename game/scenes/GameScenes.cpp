@@ -13,6 +13,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/fx/MyAnimationCurve.h"
+#include "engine/fx/ObjectPoolManager.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/buildings/BuildingTemplates.h"
@@ -84,6 +86,9 @@ void BuildBoot() {
   // The translator of the long-lived scene serves every later scene that has none of its own.
   data->AddComponent<LanguageManager>(data->GetComponent<DataManager>()->dictionary);
   FrontUI::GetOrCreate();  // the covers live from the first scene on
+  // The shared easing curves and the registry of effect pools, kept across scene loads.
+  eng::GameObject::Create("MyAnimationCurve")->AddComponent<eng::MyAnimationCurve>();
+  eng::GameObject::Create("ObjectPoolManager")->AddComponent<eng::ObjectPoolManager>();
   // The local advertising provider; --ads none makes "no video ready" reproducible.
   if (auto* local = dynamic_cast<LocalAdProvider*>(&ADManager::GetOrCreate()->provider()))
     local->videoReady = GameOptions::Current().ads == "ready";

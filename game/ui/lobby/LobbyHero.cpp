@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/fx/AutoDestroy.h"
 #include "engine/render/AnimationClip.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
@@ -40,9 +41,8 @@ eng::GameObject* DustPuff() {
   auto* image = rt->gameObject()->AddComponent<eng::Image>();
   image->SetSprite("lobby/dust");
   eng::Tweens::Scale(rt->transform(), 1.6f, 0.5f);
-  eng::UiTweens::Fade(image, 0, 0.5f).OnComplete([g = eng::Ref<eng::GameObject>(rt->gameObject())] {
-    if (g) eng::Destroy(g.get());
-  });
+  eng::UiTweens::Fade(image, 0, 0.5f);
+  rt->gameObject()->AddComponent<eng::AutoDestroy>()->duration = 0.5f;
   return rt->gameObject();
 }
 

@@ -5,7 +5,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/fx/Blink.h"
 #include "engine/fx/Cloud.h"
+#include "engine/fx/MyAnimationCurve.h"
 #include "engine/fx/RotateZ.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Button.h"
@@ -67,6 +69,7 @@ std::vector<LayoutNeed> FrameNeeds() {
 std::vector<LayoutNeed> HomeNeeds() {
   return {{"Logo", EPart::Image},
           {"HiddenButton", EPart::Group},
+          {"HiddenButtonText", EPart::Text},
           {"HeroSpot", EPart::Any},
           {"StartButton", EPart::Button},
           {"TutorialGuide", EPart::Button},
@@ -194,6 +197,11 @@ void BuildHome(UIMainManager* ui, const BuiltScreen& home, GameStartPopup* stage
   ui->facebookBtnTrans = home.Rect("FacebookButton");
   ui->tutorialObjs.emplace_back(home.Find("TutorialGuide"));
   ui->tutoDisableShopObj.emplace_back(home.Find("StartButton"));
+  auto* guide = home.Find("TutorialGuide")->AddComponent<eng::BlinkColorImage>();
+  guide->targetColor = {1, 0.88f, 0.55f, 1};
+  auto* treasure = home.Find("HiddenButtonText")->AddComponent<eng::BlinkColorText>();
+  treasure->targetColor = {1, 1, 1, 1};
+  treasure->originalColor = {1, 0.95f, 0.6f, 1};
   auto* logo = home.Find("Logo")->AddComponent<LogoHidden>();
   logo->hiddenButtonCanvasGroup = home.Get<eng::CanvasGroup>("HiddenButton");
   Bind(home, "HiddenButton", [logo] { logo->GetHiddenItem(); });
@@ -232,6 +240,7 @@ eng::GameObject* BuildLobbyScreen() {
   eng::RectTransform* canvas = eng::RectTransform::Of(canvasObj);
   auto* ui = canvasObj->AddComponent<UIMainManager>();
   ui->myCanvasRect = canvas;
+  if (const eng::MyAnimationCurve* curves = eng::MyAnimationCurve::Instance()) ui->scrollAnimCurve = curves->outQuad;
   ui->scrollTrans = frame.Rect("Strip");
   ui->touchArea = frame.Find("TouchArea");
   ui->topSceneName = frame.Get<eng::Text>("Title");
@@ -260,6 +269,11 @@ eng::GameObject* BuildLobbyScreen() {
     Bind(frame, N("PageButton", i), [ui, i] { ui->ScrollMoveIndex(i); });
     // While the shop tutorial runs only the shop's button leads anywhere.
     if (i != UIMainManager::kShopPage) ui->tutoDisableShopObj.emplace_back(frame.Find(N("PageButton", i)));
+  }
+  // The guidance hands pulse so the eye finds them.
+  for (const char* hand : {"Tutorial2GoShop", "Tutorial2GoInven"}) {
+    auto* pulse = frame.Find(hand)->AddComponent<eng::BlinkAlphaCanvas>();
+    pulse->targetAlpha = 0.35f;
   }
   Bind(frame, "Tutorial2GoShop", [ui] {
     ui->ScrollMoveIndex(UIMainManager::kShopPage);
