@@ -160,9 +160,17 @@ void RegisterLobby(SpriteRegistry& reg) {
       DrawShape(cr, Path::Circle(24 + i * 16.0, 80 - rng.Range(0, 30), rng.Range(14, 24)),
                 Solid(Hex(0xf0e6d8, 0.9), 0));
   });
+  // The logo with room for its glow (the glow fades out well inside the picture).
+  add("lobby/logo", 1000, 600, [](cairo_t* cr, Rng&) {
+    Glow(cr, 500, 300, 290, Hex(0x9ff0ff, 0.5));
+    DrawShape(cr, Path::Poly({{560, 130}, {420, 310}, {500, 310}, {440, 470}, {620, 270}, {530, 270}, {600, 130}}, 6),
+              UL(Hex(0xffe04a), 8));
+    Text(cr, "STORMFANG", 500, 350, 118, Hex(0xfafcff), kInk, 12);
+    Text(cr, "STORMFANG", 500, 344, 118, Hex(0x7fd0ff), kInk, 0);
+    Text(cr, "STORMFANG", 500, 337, 118, Hex(0xfafcff), kInk, 0);
+  });
   add("lobby/slash", 1000, 300, [](cairo_t* cr, Rng&) {
     Path bolt = Path::Poly({{20, 200}, {420, 120}, {380, 170}, {980, 60}, {560, 200}, {600, 150}, {40, 240}}, 6);
-    Glow(cr, 500, 150, 420, Hex(0x9ff0ff, 0.35));
     DrawShape(cr, bolt, UL(Hex(0xfff6a0), 8));
   });
 }

@@ -67,15 +67,9 @@ std::vector<LayoutNeed> FrameNeeds() {
 }
 
 std::vector<LayoutNeed> HomeNeeds() {
-  return {{"Logo", EPart::Image},
-          {"HiddenButton", EPart::Group},
-          {"HiddenButtonText", EPart::Text},
-          {"HeroSpot", EPart::Any},
-          {"StartButton", EPart::Button},
-          {"TutorialGuide", EPart::Button},
-          {"YoutubeButton", EPart::Button},
-          {"FacebookButton", EPart::Button},
-          {"MoreGamesButton", EPart::Button},
+  return {{"Logo", EPart::Image},           {"HiddenButton", EPart::Group},    {"HiddenButtonText", EPart::Text},
+          {"HeroSpot", EPart::Any},         {"StartButton", EPart::Button},    {"TutorialGuide", EPart::Button},
+          {"YoutubeButton", EPart::Button}, {"FacebookButton", EPart::Button}, {"MoreGamesButton", EPart::Button},
           {"Sunburst", EPart::Image}};
 }
 

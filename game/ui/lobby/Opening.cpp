@@ -31,7 +31,7 @@ std::shared_ptr<const eng::AnimatorController> Opening::Controller() {
       .Key("OpeningSlash", EAnimProperty::Rotation, 0, -8);
   Scale(*clip, "OpeningGlow", 0, 0);
   Scale(*clip, "OpeningGlow", 0.4f, 0);
-  Scale(*clip, "OpeningGlow", 0.7f, 1.2f);
+  Scale(*clip, "OpeningGlow", 0.7f, 1.1f);
   Scale(*clip, "OpeningGlow", 1.0f, 1);
   Scale(*clip, "OpeningLogo", 0, 0);
   Scale(*clip, "OpeningLogo", 0.35f, 0);

@@ -535,12 +535,14 @@ void UIMainManager::MusicOff() {
   SetShown(musicOff, false);
 }
 
-namespace {
-void OpenLink(const std::string& url) {
+void UIMainManager::OpenLink(const std::string& url) {
   AudioManager::PlayButtonClick();
-  if (!url.empty()) eng::OS::OpenURL(url);  // an empty link opens nothing
+  // An empty link opens nothing; the player is told rather than left with a dead button.
+  if (url.empty())
+    CenterMessage(Translate("ui_linkUnavailable"));
+  else
+    eng::OS::OpenURL(url);
 }
-}  // namespace
 
 void UIMainManager::OpenURLFaceBook() {
   const std::string& page = PlayerInfo::GetOrCreate()->facebookURL;

@@ -158,6 +158,7 @@ class UIMainManager : public eng::Behaviour, public eng::SceneSingleton<UIMainMa
   bool IsOverLobby(eng::Vec2 canvasPoint) const;
   void WeaponLevelCompensation();
   void SetLobbyTrack();
+  void OpenLink(const std::string& url);
   eng::Sequence StartNextFrame();
   eng::Sequence ScrollMoveNum(float target, bool endsSnap);
   eng::Sequence ShowButtonLater(float seconds);
