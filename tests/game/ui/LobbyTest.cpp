@@ -183,6 +183,8 @@ TEST_F(LobbyTest, ALockedStageCannotBeStartedAndAnOpenOneStartsItsRun) {
   EXPECT_EQ(Ui().mainCharAnim->GetCurrentStateInfo().name, "Idle");
   Frames(40);
   EXPECT_EQ(Ui().mainCharAnim->GetCurrentStateInfo().name, "GameStart") << "the hero jumps off";
+  Frames(10);
+  EXPECT_TRUE(eng::GameObject::Find("JumpDust")) << "dust where he took off";
   for (int i = 0; i < 300 && SceneName() != "Play"; ++i) Frames(1);
   ASSERT_EQ(SceneName(), "Play");
   Frames(2);
