@@ -9,7 +9,7 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 for stage in 0 1 2 3 4 5; do
   rm -rf "$data/store"
-  "$exe" --headless --seed 7 --frames 481 --data-dir "$data/store" --stage "$stage" --autoplay --invincible \
+  "$exe" --headless --scene play --seed 7 --frames 481 --data-dir "$data/store" --stage "$stage" --autoplay --invincible \
     --screenshot "480:$out/stage$stage.png"
 done
 echo "screenshots in $out"

@@ -20,6 +20,7 @@
 #include "game/play/GameManager.h"
 #include "game/play/PlayEvents.h"
 #include "game/play/PlayerController.h"
+#include "game/save/ComfortOptions.h"
 #include "game/save/PlayerInfo.h"
 
 namespace {
@@ -183,6 +184,7 @@ eng::Sequence Floor::HitColorSequence() {
 }
 
 void Floor::SetFlash(float amount) {
+  amount = ComfortOptions::FlashAmount(amount);
   for (eng::SpriteRenderer* sr : spriteRenderer) sr->sharedMaterial()->SetFloat(eng::Material::kFlashAmount, amount);
 }
 

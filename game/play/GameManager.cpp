@@ -14,6 +14,7 @@
 #include "game/play/PlayEvents.h"
 #include "game/play/PlaySfx.h"
 #include "game/play/PlayerController.h"
+#include "game/save/ComfortOptions.h"
 
 namespace {
 
@@ -180,6 +181,7 @@ void GameManager::BlueActiveEffect() {
 
 void GameManager::ShakeRotateCamera(float shakePower, float duration) {
   if (!cameraTrans) return;
+  shakePower = ComfortOptions::ShakeStrength(shakePower);
   eng::Transform* t = cameraTrans.get();
   eng::Tweens::Kill(t);
   t->SetRotation(0);
@@ -191,6 +193,7 @@ void GameManager::ShakeRotateCamera(float shakePower, float duration) {
 
 void GameManager::ShakePositionCamera(float shakePower, float duration) {
   if (!cameraModelTrans) return;
+  shakePower = ComfortOptions::ShakeStrength(shakePower);
   eng::Transform* t = cameraModelTrans.get();
   eng::Tweens::Kill(t);
   t->SetLocalPosition({0, 0, 0});

@@ -29,6 +29,7 @@
 #include "game/play/ShieldBase.h"
 #include "game/play/SkillSlash.h"
 #include "game/play/WeaponBase.h"
+#include "game/save/ComfortOptions.h"
 
 namespace {
 
@@ -431,6 +432,7 @@ void PlayerController::GhostOff() {
 }
 
 void PlayerController::SetFlash(float amount) {
+  amount = ComfortOptions::FlashAmount(amount);
   for (const eng::Ref<eng::SpriteRenderer>& r : spriteRenderers)
     if (r) r->sharedMaterial()->SetFloat(eng::Material::kFlashAmount, amount);
 }

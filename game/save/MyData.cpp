@@ -41,6 +41,7 @@ void VisitFields(Data& d, F&& f) {
   f("myCostumeHat", d.myCostumeHat);
   f("myCostumeShield", d.myCostumeShield);
   f("myPet", d.myPet);
+  f("reduceFlashes", d.reduceFlashes);
 }
 
 // The type written for an enumeration field: its own name, so a reader can tell a head from a pet.

@@ -51,6 +51,7 @@ struct MyData {
   ECostumeHat myCostumeHat = ECostumeHat::NONE;
   ECostumeShield myCostumeShield = ECostumeShield::DEFAULT;
   EPet myPet = EPet::NONE;
+  bool reduceFlashes = false;  // option: screen flashes capped, camera shakes halved (ComfortOptions)
 
   std::vector<std::uint8_t> ToBytes() const;
   std::string ToBase64() const;

@@ -129,7 +129,7 @@ std::optional<MyInventoryData> MyInventoryData::FromJson(std::string_view text, 
     w->baseData.weaponKey = static_cast<EWeapon>(key);
     w->IsHave = r.Bool("IsHave");
     w->HaveCount = r.Int("HaveCount", 0, 0, kMaxCount);
-    w->Level = r.Int("Level", 0, 0, ConstValue::weaponMaxLevel);
+    w->Level = r.Int("Level", 0, 0, kMaxStoredLevel);
     w->isNew = r.Bool("isNew");
     if (w->IsHave && w->Level == 0) {
       r.Repaired("Level", "0", "is no level of an owned weapon", "1");

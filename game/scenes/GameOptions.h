@@ -7,7 +7,7 @@ class App;
 }
 
 struct GameOptions {
-  std::string scene = "play";       // boot | lobby | play | fxpreview | demo | services
+  std::string scene = "boot";       // boot (the start-up chain) | lobby | play | fxpreview | demo | services
   int stage = 0;                    // start point for --scene play: 0..5, -1 the tutorial
   bool stageGiven = false;          // --stage was on the command line (else the saved choice holds)
   std::string lang;                 // en | ko | es; empty: the system language

@@ -17,7 +17,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/fx/MyAnimationCurve.h"
+#include "engine/fx/ObjectPoolManager.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/buildings/BuildingTemplates.h"
 #include "game/content/ContentError.h"
 #include "game/content/ContentFile.h"
@@ -32,7 +35,6 @@
 #include "game/scenes/GameOptions.h"
 #include "game/scenes/PlayScene.h"
 #include "game/scenes/ServicesScene.h"
-#include "game/scenes/StandInLobby.h"
 #include "game/services/ADManager.h"
 #include "game/services/GPGSDemoScript.h"
 #include "game/services/GameServiceCatalog.h"
@@ -42,6 +44,12 @@
 #include "game/services/ServiceScreen.h"
 #include "game/ui/ScreenLibrary.h"
 #include "game/ui/lobby/FrontUI.h"
+#include "game/ui/lobby/Go.h"
+#include "game/ui/lobby/LobbyScreen.h"
+#include "game/ui/lobby/Opening.h"
+#include "game/ui/lobby/SettingPopup.h"
+#include "game/ui/lobby/TutorialCompleteScreen.h"
+#include "game/ui/lobby/init.h"
 #include "game/ui/play/PlayScreen.h"
 
 namespace GameScenes {
@@ -59,7 +67,9 @@ std::optional<GameServiceCatalog>& ServiceCatalog() {
   return catalog;
 }
 
-// Opens the scene the command line asks for, one frame after boot (so the singletons are awake).
+// Opens the scene the command line asks for, one frame after boot (so the singletons are awake):
+// "boot" runs the start-up chain (Go: the opening, then the lobby), "lobby" opens the lobby at once,
+// "play" starts a run. Only the chain and the lobby lift the start-up cover; the others drop it.
 class BootLoader : public eng::Behaviour {
  public:
   void Start() override {
@@ -67,7 +77,16 @@ class BootLoader : public eng::Behaviour {
     PlayerInfo* info = PlayerInfo::GetOrCreate();
     InventoryManager::GetOrCreate();  // loads the weapons after the catalogue, before any scene reads them
     if (o.stageGiven) info->selectStageNum = o.stage;
-    if (o.scene == "boot") return;
+    if (o.scene == "boot") {
+      gameObject()->AddComponent<Go>();
+      return;
+    }
+    if (o.scene == "lobby") {
+      if (!eng::SceneManager::LoadScene(kLobbyName)) eng::App::Fail("scene 'lobby' is not available in this build");
+      return;
+    }
+    if (FrontUI* front = FrontUI::Instance(); front && front->gamestartLoadingGroup)
+      front->gamestartLoadingGroup->gameObject()->SetActive(false);
     const int target = o.scene == "fxpreview"  ? kFxPreview
                        : o.scene == "demo"     ? kDemo
                        : o.scene == "services" ? kServices
@@ -87,6 +106,9 @@ void BuildBoot() {
   // The translator of the long-lived scene serves every later scene that has none of its own.
   data->AddComponent<LanguageManager>(data->GetComponent<DataManager>()->dictionary);
   FrontUI::GetOrCreate();  // the covers live from the first scene on
+  // The shared easing curves and the registry of effect pools, kept across scene loads.
+  eng::GameObject::Create("MyAnimationCurve")->AddComponent<eng::MyAnimationCurve>();
+  eng::GameObject::Create("ObjectPoolManager")->AddComponent<eng::ObjectPoolManager>();
   // The local advertising provider; --ads none makes "no video ready" reproducible.
   if (auto* local = dynamic_cast<LocalAdProvider*>(&ADManager::GetOrCreate()->provider()))
     local->videoReady = GameOptions::Current().ads == "ready";
@@ -98,6 +120,14 @@ void BuildBoot() {
   services->AddComponent<GPGSDemoScript>()->adapter =
       std::make_shared<LocalGameService>(*ServiceCatalog(), GameOptions::Current().services != "offline");
   eng::DontDestroyOnLoad(services);
+  eng::GameObject::Create("init")->AddComponent<init>();
+  // The settings popup opens the game service's own screens.
+  SettingPopup::displayLeaderboard = [] {
+    if (GPGSDemoScript* g = GPGSDemoScript::Instance()) g->displayLeaderboard();
+  };
+  SettingPopup::displayAchievement = [] {
+    if (GPGSDemoScript* g = GPGSDemoScript::Instance()) g->displayAchievement();
+  };
   eng::GameObject::Create("BootLoader")->AddComponent<BootLoader>();
 }
 
@@ -145,13 +175,17 @@ std::string MissingAssets(const std::filesystem::path& dir, eng::SpriteAtlas& at
 
 // Every screen layout the game builds, with the nodes its code needs; read and checked at start-up.
 std::vector<std::pair<std::string_view, std::vector<LayoutNeed>>> KnownScreens() {
-  return {{PlayScreen::kLayout, PlayScreen::Needs()},
-          {PlayScreen::kEndLayout, PlayScreen::EndNeeds()},
-          {PlayScreen::kPopupLayout, PlayScreen::PopupNeeds()},
-          {PlayScreen::kTemplateLayout, PlayScreen::TemplateNeeds()},
-          {FrontUI::kLayout, FrontUI::Needs()},
-          {LocalAdScreen::kLayout, LocalAdScreen::Needs()},
-          {StandInLobby::kLayout, StandInLobby::Needs()}};
+  std::vector<std::pair<std::string_view, std::vector<LayoutNeed>>> screens = {
+      {PlayScreen::kLayout, PlayScreen::Needs()},
+      {PlayScreen::kEndLayout, PlayScreen::EndNeeds()},
+      {PlayScreen::kPopupLayout, PlayScreen::PopupNeeds()},
+      {PlayScreen::kTemplateLayout, PlayScreen::TemplateNeeds()},
+      {FrontUI::kLayout, FrontUI::Needs()},
+      {LocalAdScreen::kLayout, LocalAdScreen::Needs()},
+      {Opening::kLayout, Opening::Needs()},
+      {TutorialCompleteScreen::kLayout, TutorialCompleteScreen::Needs()}};
+  for (auto& screen : LobbyScreen::Layouts()) screens.push_back(std::move(screen));
+  return screens;
 }
 
 }  // namespace
@@ -185,9 +219,10 @@ std::vector<std::string> ControlNames() {
 
 void RegisterAll() {
   eng::SceneManager::AddScene(kBoot, "Boot", BuildBoot);
+  eng::SceneManager::AddScene(kOpening, "Opening", [] { BuildOpeningScreen(); });
   eng::SceneManager::AddScene(kPlay, "Play", PlayScene::Build);
   eng::SceneManager::AddScene(kServices, "Services", ServicesScene::Build);
-  eng::SceneManager::AddScene(StandInLobby::kBuildIndex, std::string(StandInLobby::kSceneName), StandInLobby::Build);
+  eng::SceneManager::AddScene(kLobby, kLobbyName, [] { BuildLobbyScreen(); });
   eng::DemoScene::Register(kDemo);
   eng::SceneManager::AddScene(kFxPreview, "FxPreview", [] {
     BuildingTemplates::SetupLayers();  // the effects draw on the play scene's layers
@@ -234,10 +269,6 @@ void Startup() {
   }
   RegisterSaveStateDump();
   RegisterAll();
-  if (GameOptions::Current().scene == "lobby") {
-    eng::App::Fail("scene 'lobby' is not available in this build");
-    return;
-  }
   eng::SceneManager::LoadSceneImmediate(kBoot);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The game's scenes in build order, and the start-up that loads content and opens the first one.
 //   0 "Boot"      long-lived singletons (the content catalogue, the game service), then the start scene
+//   1 "Opening"   the logo, while the lobby loads behind it
 //   2 "Play"      a run
-//   7 "Services"  the game service's screens behind two buttons (until the lobby carries them)
+//   3 "MainUI"    the lobby (loaded by name)
+//   7 "Services"  the game service's screens behind two buttons (a development entry)
 //   8 "Demo"      the engine's own demo (sprites, physics, canvas, particles), for engine checks
 //   9 "FxPreview" the effect preview tool (development only)
 #include <string>
@@ -11,7 +13,10 @@
 namespace GameScenes {
 
 inline constexpr int kBoot = 0;
+inline constexpr int kOpening = 1;
 inline constexpr int kPlay = 2;
+inline constexpr int kLobby = 3;
+inline constexpr const char* kLobbyName = "MainUI";
 inline constexpr int kServices = 7;
 inline constexpr int kDemo = 8;
 inline constexpr int kFxPreview = 9;

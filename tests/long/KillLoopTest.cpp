@@ -69,8 +69,8 @@ TEST_F(KillLoop, KilledAndTerminatedRunsNeverLoseTheStoreOrGoBackwards) {
   for (std::size_t i = 0; i < signals.size(); ++i) {
     SCOPED_TRACE("run " + std::to_string(i));
     const fs::path dump = dir / ("dump" + std::to_string(i) + ".jsonl");
-    const pid_t pid = Start({"--headless", "--autoplay", "--seed", std::to_string(i), "--data-dir", data.string(),
-                             "--dump-state", dump.string(), "--dump-every", "5"});
+    const pid_t pid = Start({"--headless", "--scene", "play", "--autoplay", "--seed", std::to_string(i), "--data-dir",
+                             data.string(), "--dump-state", dump.string(), "--dump-every", "5"});
     ASSERT_GT(pid, 0);
     ::usleep(static_cast<useconds_t>(waitUs(rng)));
     ::kill(pid, signals[i]);

@@ -162,7 +162,7 @@ try {
   await page("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
 
   // 1. A fresh browser: a first run, scripted and played by the bot.
-  await open(["--seed=7", "--autoplay", "--script=run.jsonl", "--dump-state=/dev/stdout", "--dump-every=30"]);
+  await open(["--scene=play", "--seed=7", "--autoplay", "--script=run.jsonl", "--dump-state=/dev/stdout", "--dump-every=30"]);
   await until("the first frame", () => load.firstFrameMs !== null);
   console.log(`time to first drawn frame: ${load.firstFrameMs} ms after navigation`);
   await until("frame 60", () => dumpWhere((d) => d.frame >= 60));
@@ -178,7 +178,7 @@ try {
   check(first.errors.length === 0, "no error on the console" + (first.errors.length ? ": " + first.errors.join(" | ") : ""));
 
   // 2. The tab reloaded mid-run (no quit): the coins of the first load are kept.
-  await open(["--seed=8", "--dump-state=/dev/stdout", "--dump-every=10"]);
+  await open(["--scene=play", "--seed=8", "--dump-state=/dev/stdout", "--dump-every=10"]);
   await until("frame 0 after the reload", () => load.dump.length > 0);
   const kept = load.dump[0].balances.coin;
   check(kept > 0 && kept <= lastDumpOf(first).balances.coin, `the save is kept across a reload (${kept} coins)`);

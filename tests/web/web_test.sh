@@ -21,7 +21,7 @@ SF_WEB_ASSETS=$assets SF_WEB_BUILD=$web "$root/scripts/web/build.sh" | grep -v '
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 script=$here/run.jsonl
-run=(--headless --seed 11 --frames 600 --dump-every 30)
+run=(--headless --scene play --seed 11 --frames 600 --dump-every 30)
 "$native" "${run[@]}" --script "$script" --dump-state "$tmp/desktop.jsonl" --data-dir "$tmp/desktop-data"
 # Under node the host's files are under /host; the store lives in the program's own memory.
 (cd "$web" && node --no-experimental-fetch stormfang.js "${run[@]}" --script "/host$script" \

@@ -39,6 +39,7 @@ void RegisterAll(SpriteRegistry& reg) {
   RegisterIcons(reg);
   RegisterUi(reg);
   RegisterPlayScreenArt(reg);
+  RegisterLobby(reg);
   RegisterHero(reg);
   RegisterEffects(reg);
   RegisterSkillArt(reg);

@@ -67,6 +67,7 @@ void RegisterPets(SpriteRegistry& reg);
 void RegisterIcons(SpriteRegistry& reg);
 void RegisterUi(SpriteRegistry& reg);
 void RegisterPlayScreenArt(SpriteRegistry& reg);
+void RegisterLobby(SpriteRegistry& reg);
 void RegisterEffects(SpriteRegistry& reg);
 void RegisterSkillArt(SpriteRegistry& reg);
 void RegisterParticles(SpriteRegistry& reg);

@@ -6,9 +6,10 @@
 //
 // Lifetime: GetOrCreate() builds it on first use (the boot scene asks first) and keeps it across
 // scene loads; Instance() is the live one or null. A second FrontUI built later destroys itself.
-// Every fade runs on real time, so the covers work while play is frozen (time scale 0). The covers
-// are built hidden (what the spec's start does); the start-up cover too, until a start-up chain
-// that shows it exists.
+// Every fade runs on real time, so the covers work while play is frozen (time scale 0). The loading
+// cover, the touch blocker and the purchase indicator are built hidden; the start-up cover shows
+// from the program's start until the lobby's first frames fade it (GameStartLoadingOff). The
+// opening draws above it; a start straight into a run hides it at once.
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,6 @@ class FrontUI : public eng::Behaviour, public eng::ServiceSingleton<FrontUI> {
  public:
   static constexpr std::string_view kLayout = "ui/front.json";
   static std::vector<LayoutNeed> Needs();
-
 
   // --- scene references (the layout's nodes) ---
   eng::Ref<eng::CanvasGroup> gamestartLoadingGroup;  // the cover while the application starts

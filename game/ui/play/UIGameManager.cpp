@@ -195,7 +195,7 @@ eng::Sequence UIGameManager::GameStartCoroutine() {
   co_await eng::wait::FixedStep();
   if (auto* cam = CameraFollow::Instance()) cam->isPause = true;
   co_await eng::wait::Seconds(0.3);
-  if (FrontUI* front = FrontUI::Instance()) front->LoadingOff();
+  if (FrontUI* front = FrontUI::Instance()) front->LoadingOff();  // the cover the lobby raised for the load
   if (auto* hero = PlayerController::Instance()) hero->DropIn();
   StageMessage();
   co_await eng::wait::Seconds(1.3);

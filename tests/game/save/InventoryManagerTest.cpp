@@ -314,7 +314,7 @@ TEST_F(InventoryManagerTest, PlantedValuesLoadRepairedWithAWarningPerFieldAndThe
   stick["IsHave"] = "yes";
   const json planted = {{"selectWeaponKey", static_cast<int>(EWeapon::SWORD_04)},
                         {"myWeaponDataList",
-                         {Entry(EWeapon::SWORD_01, false, 0, 0), axe, stick, Entry(EWeapon::SWORD_04, false, 0, 99),
+                         {Entry(EWeapon::SWORD_01, false, 0, 0), axe, stick, Entry(EWeapon::SWORD_04, false, 0, 5000),
                           Entry(EWeapon::AXE_02, true, INT_MAX, 0)}}};
   RestartWith(planted);
 
@@ -325,11 +325,11 @@ TEST_F(InventoryManagerTest, PlantedValuesLoadRepairedWithAWarningPerFieldAndThe
   const MyWeaponData* st = inv->GetWeaponData(EWeapon::STICK_01);
   EXPECT_FALSE(st->IsHave);
   EXPECT_EQ(st->Level, 0);
-  EXPECT_EQ(inv->GetWeaponData(EWeapon::SWORD_04)->Level, 30);
+  EXPECT_EQ(inv->GetWeaponData(EWeapon::SWORD_04)->Level, MyInventoryData::kMaxStoredLevel);
   EXPECT_EQ(inv->GetWeaponData(EWeapon::AXE_02)->HaveCount, MyInventoryData::kMaxCount);
   EXPECT_EQ(inv->myData->selectWeaponKey, EWeapon::AXE_01) << "SWORD_04 is not owned: the first owned weapon";
   for (const char* line : {"(AXE_01) HaveCount -3", "(AXE_01) Level -600000000", "(STICK_01) IsHave \"yes\"",
-                           "(STICK_01) Level -2147483648", "(SWORD_04) Level 99", "(AXE_02) HaveCount 2147483647",
+                           "(STICK_01) Level -2147483648", "(SWORD_04) Level 5000", "(AXE_02) HaveCount 2147483647",
                            "(AXE_02) Level 0 is no level of an owned weapon", "selectWeaponKey SWORD_04 is not owned"})
     EXPECT_TRUE(Logged(ELogLevel::Warn, line)) << line;
   EXPECT_EQ(PlayerPrefs::GetString("INVENTORY.unreadable"), planted.dump()) << "the text as found";

@@ -133,7 +133,8 @@ TEST(MyDataTest, TheRecordNamesItsTypeAndEveryFieldInOrderWithItsType) {
                                           "myCostumePants:ECostumePants",
                                           "myCostumeHat:ECostumeHat",
                                           "myCostumeShield:ECostumeShield",
-                                          "myPet:EPet"};
+                                          "myPet:EPet",
+                                          "reduceFlashes:Boolean"};
   EXPECT_EQ(layout, expected);
   EXPECT_EQ(rec->GetInt32("myPet", "EPet"), static_cast<int>(EPet::PEGASUS));
 }

@@ -15,7 +15,7 @@ using nlohmann::json;
 class SaveAtQuit : public ProgramTest {
  protected:
   std::vector<std::string> Args() {
-    return {"--headless",   "--autoplay", "--data-dir",   (dir / "data").string(),
+    return {"--headless",   "--scene",    "play",         "--autoplay", "--data-dir", (dir / "data").string(),
             "--dump-state", "dump.jsonl", "--dump-every", "30"};
   }
   json LastDump() {

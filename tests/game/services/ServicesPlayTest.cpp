@@ -33,6 +33,7 @@ class ServicesInPlay : public ::testing::Test {
     eng::Random::InitState(7);
     eng::SpriteAtlas::Main().SetAssetDir(SF_ASSET_DIR);
     GameOptions::Current() = GameOptions{};
+    GameOptions::Current().scene = "play";
     GameOptions::Current().services = services;
     GameScenes::RegisterAll();
     eng::SceneManager::LoadSceneImmediate(GameScenes::kBoot);

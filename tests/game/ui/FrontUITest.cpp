@@ -72,6 +72,11 @@ TEST_F(FrontUITest, TheCoverFadesInOnRealTimeRunsItsActionOnceAndSwallowsTouches
   FrontUI* front = FrontUI::GetOrCreate();
   Frames(1);
   TapGo();
+  ASSERT_EQ(clicks, 0) << "the start-up cover is up from the program's start";
+  front->GameStartLoadingOff();
+  Frames(35);  // its 0.5 s fade
+  EXPECT_FALSE(front->gamestartLoadingGroup->gameObject()->activeSelf());
+  TapGo();
   ASSERT_EQ(clicks, 1) << "no cover: the button takes the tap";
 
   eng::Time::SetTimeScale(0);  // play frozen: the cover still moves

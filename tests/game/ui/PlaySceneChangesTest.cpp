@@ -91,7 +91,10 @@ TEST_F(PlaySceneChanges, RestartAndReturnWorkAgainAndAgainInOneProcess) {
     ASSERT_TRUE(Until([] { return SceneName() == "MainUI"; }, 3));
     EXPECT_TRUE(Until([] { return !FrontUI::Instance()->IsLoadingShown(); }, 2)) << "the lobby lifts the cover";
     Seconds(0.5);
+    // After the fifth run the lobby asks once for a rating: put it off.
+    if (eng::Input::HasControl("rateUsLater")) Tap("rateUsLater");
     Tap("start");
+    Tap("stage0");
     ASSERT_TRUE(Until([] { return SceneName() == "Play" && UIGameManager::Instance(); }, 3));
   }
 }

@@ -39,6 +39,7 @@ class PlaySceneTest : public ::testing::Test {
     eng::Random::InitState(11);
     eng::SpriteAtlas::Main().SetAssetDir(SF_ASSET_DIR);
     GameOptions::Current() = GameOptions{};
+    GameOptions::Current().scene = "play";
     GameOptions::Current().stage = stage;
     GameOptions::Current().stageGiven = true;
     GameOptions::Current().ads = ads;
