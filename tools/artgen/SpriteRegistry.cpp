@@ -38,6 +38,7 @@ bool SpriteRegistry::Has(const std::string& name) const {
 void RegisterAll(SpriteRegistry& reg) {
   RegisterIcons(reg);
   RegisterUi(reg);
+  RegisterStoreArt(reg);
   RegisterHero(reg);
   RegisterEffects(reg);
   RegisterSkillArt(reg);

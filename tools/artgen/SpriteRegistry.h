@@ -66,6 +66,7 @@ void RegisterWeapons(SpriteRegistry& reg);
 void RegisterPets(SpriteRegistry& reg);
 void RegisterIcons(SpriteRegistry& reg);
 void RegisterUi(SpriteRegistry& reg);
+void RegisterStoreArt(SpriteRegistry& reg);
 void RegisterEffects(SpriteRegistry& reg);
 void RegisterSkillArt(SpriteRegistry& reg);
 void RegisterParticles(SpriteRegistry& reg);
