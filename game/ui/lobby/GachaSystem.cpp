@@ -1,5 +1,7 @@
 #include "game/ui/lobby/GachaSystem.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -34,15 +36,18 @@ void GachaSystem::ShowNextWeapon(EWeapon key) {
     if (strip && DataManager::Instance()) {
       const int index = static_cast<int>(slotList.size()) - 1;
       eng::RectTransform* icon = eng::RectTransform::Create("Shown" + std::to_string(index), strip.get());
-      icon->SetSizeDelta({kStripIcon, kStripIcon});
-      const float first = -(static_cast<float>(revealTotal) - 1) * kStripPitch / 2;
-      icon->SetAnchoredPosition({first + static_cast<float>(index) * kStripPitch, 0});
+      // A long batch (a pack of twenty) packs its icons closer to fit the strip.
+      const float pitch = std::min(kStripPitch, kStripWidth / static_cast<float>(std::max(revealTotal, 1)));
+      const float size = std::min(kStripIcon, pitch - 4);
+      icon->SetSizeDelta({size, size});
+      const float first = -(static_cast<float>(revealTotal) - 1) * pitch / 2;
+      icon->SetAnchoredPosition({first + static_cast<float>(index) * pitch, 0});
       auto* frame = icon->gameObject()->AddComponent<eng::Image>();
       frame->SetType(eng::EImageType::Sliced);
       const WeaponDataBase w = DataManager::Instance()->GetWeaponData(prevSlot->weapon);
       LobbyUi::SetSprite(frame, LobbyUi::TierFrame(w.weaponClass).empty() ? "ui/frame/NOBLE" : LobbyUi::TierFrame(w.weaponClass));
       eng::RectTransform* pic = eng::RectTransform::Create("Weapon", icon);
-      pic->SetSizeDelta({kStripIcon * 0.8f, kStripIcon * 0.8f});
+      pic->SetSizeDelta({size * 0.8f, size * 0.8f});
       auto* image = pic->gameObject()->AddComponent<eng::Image>();
       image->SetPreserveAspect(true);
       LobbyUi::SetSprite(image, w.weaponSprite);
