@@ -13,7 +13,7 @@ struct GameOptions {
   std::string lang;                 // en | ko | es; empty: the system language
   std::string ads = "ready";        // ready | none: whether a rewarded video is ready
   std::string services = "online";  // online | offline: whether signing in to the game service succeeds
-  std::string iap = "approve";       // approve | decline | fail: the sandbox store's answer to a purchase
+  std::string iap = "approve";      // approve | decline | fail: the sandbox store's answer to a purchase
   bool autoplay = false;            // a bot plays through the player's input path
   bool invincible = false;          // the hero loses no hearts
   std::string weapon;  // a weapon key (SWORD_01 … STORMFANG) the hero holds for this run; empty: the saved choice

@@ -35,14 +35,14 @@
 #include "game/scenes/ServicesScene.h"
 #include "game/services/ADManager.h"
 #include "game/services/GPGSDemoScript.h"
-#include "game/services/ServiceScreen.h"
 #include "game/services/GameServiceCatalog.h"
 #include "game/services/IAPManager.h"
-#include "game/services/LocalPurchaseDialog.h"
-#include "game/services/LocalPurchaseProvider.h"
 #include "game/services/LocalAdProvider.h"
 #include "game/services/LocalAdScreen.h"
 #include "game/services/LocalGameService.h"
+#include "game/services/LocalPurchaseDialog.h"
+#include "game/services/LocalPurchaseProvider.h"
+#include "game/services/ServiceScreen.h"
 #include "game/ui/ScreenLibrary.h"
 #include "game/ui/lobby/EquipmentSlot.h"
 #include "game/ui/lobby/FrontUI.h"
@@ -74,12 +74,12 @@ class BootLoader : public eng::Behaviour {
     InventoryManager::GetOrCreate();  // loads the weapons after the catalogue, before any scene reads them
     if (o.stageGiven) info->selectStageNum = o.stage;
     if (o.scene == "boot") return;
-    const int target = o.scene == "fxpreview"  ? kFxPreview
-                       : o.scene == "demo"     ? kDemo
-                       : o.scene == "services" ? kServices
-                       : o.scene == "store"    ? kStore
+    const int target = o.scene == "fxpreview"   ? kFxPreview
+                       : o.scene == "demo"      ? kDemo
+                       : o.scene == "services"  ? kServices
+                       : o.scene == "store"     ? kStore
                        : o.scene == "inventory" ? kInventory
-                                               : kPlay;
+                                                : kPlay;
     if (!eng::SceneManager::LoadScene(target)) eng::App::Fail("scene '" + o.scene + "' is not available in this build");
   }
 };

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/BigInteger.h"
 #include "game/content/GameMessages.h"
+#include "game/i18n/Translate.h"
 #include "game/save/PlayerInfo.h"
 #include "game/ui/ScreenBuilder.h"
 #include "game/ui/ScreenLibrary.h"
@@ -37,7 +38,7 @@ class PagesHost : public eng::Behaviour {
 
   void ShowToast(const std::string& text) {
     if (!toast || !toastText) return;
-    toastText->SetText(text);
+    SetTranslatedText(toastText.get(), text);
     toast->SetActive(true);
     toastLeft = kToastSeconds;
   }
@@ -53,9 +54,9 @@ class PagesHost : public eng::Behaviour {
 }  // namespace
 
 std::vector<LayoutNeed> PagesScene::Needs() {
-  return {{"PageHolder", EPart::Any},  {"CoinIcon", EPart::Image},      {"CoinText", EPart::Text},
-          {"DiaIcon", EPart::Image},   {"DiaText", EPart::Text},        {"PageWeapons", EPart::Button},
-          {"PageStore", EPart::Button}, {"Toast", EPart::Image},        {"ToastText", EPart::Text},
+  return {{"PageHolder", EPart::Any},     {"CoinIcon", EPart::Image}, {"CoinText", EPart::Text},
+          {"DiaIcon", EPart::Image},      {"DiaText", EPart::Text},   {"PageWeapons", EPart::Button},
+          {"PageStore", EPart::Button},   {"Toast", EPart::Image},    {"ToastText", EPart::Text},
           {"TutorialGoInven", EPart::Any}};
 }
 
@@ -77,7 +78,7 @@ void PagesScene::Build(bool storeFirst) {
   host->toast = s.Find("Toast");
   eng::Ref<PagesHost> hostRef = host;
   host->messageToken = GameMessages::CenterMessage().Subscribe([hostRef](const std::string& text) {
-    if (hostRef) hostRef->ShowToast(text);
+    if (hostRef) hostRef->ShowToast(Translate(text));
   });
 
   eng::RectTransform* holder = s.Rect("PageHolder");

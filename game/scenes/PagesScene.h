@@ -2,9 +2,9 @@
 // A small scene around the lobby's store and weapon pages (--scene store | inventory) until the
 // lobby carries them: layout content/ui/pages_host.json with the coin and diamond counters, the
 // two pages (BuildStorePage, BuildInventoryPage) switched by the page buttons "pageWeapons" and
-// "pageStore", the centred message, and the lobby tutorial's two steps around the box: the box
-// step's completion (TutorialGaChaComplete) on LobbyHooks::boxOpened, and the inventory guidance
-// on LobbyHooks::goInventoryStart.
+// "pageStore", the centred message (GameMessages, translated), and the lobby tutorial's two steps around the box: the
+// box step's completion (TutorialGaChaComplete) on LobbyHooks::boxOpened, and the inventory guidance on
+// LobbyHooks::goInventoryStart.
 #include <string_view>
 #include <vector>
 

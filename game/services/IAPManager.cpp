@@ -4,11 +4,16 @@
 
 std::string_view ToString(EPurchaseFailure reason) {
   switch (reason) {
-    case EPurchaseFailure::UserCancelled: return "cancelled";
-    case EPurchaseFailure::Declined: return "declined";
-    case EPurchaseFailure::Unavailable: return "unavailable";
-    case EPurchaseFailure::AlreadyOwned: return "alreadyOwned";
-    case EPurchaseFailure::Busy: return "busy";
+    case EPurchaseFailure::UserCancelled:
+      return "cancelled";
+    case EPurchaseFailure::Declined:
+      return "declined";
+    case EPurchaseFailure::Unavailable:
+      return "unavailable";
+    case EPurchaseFailure::AlreadyOwned:
+      return "alreadyOwned";
+    case EPurchaseFailure::Busy:
+      return "busy";
   }
   return "unknown";
 }

@@ -73,7 +73,9 @@ void Clock(cairo_t* cr) {
 }  // namespace
 
 void RegisterStoreArt(SpriteRegistry& reg) {
-  auto add = [&](const std::string& name, int w, int h, DrawFn fn) { reg.Add(name, "ui", w, h, 0.5, 0.5, std::move(fn)); };
+  auto add = [&](const std::string& name, int w, int h, DrawFn fn) {
+    reg.Add(name, "ui", w, h, 0.5, 0.5, std::move(fn));
+  };
 
   // The page backdrop: a soft vertical gradient with faint diagonal stripes, tinted by the page.
   AddSliced(reg, "ui/store/page_bg", 256, 256, {8, 8, 8, 8}, [](cairo_t* cr, Rng&) {
@@ -94,8 +96,7 @@ void RegisterStoreArt(SpriteRegistry& reg) {
     face.light = 0;
     face.shade = 0.06;
     DrawShape(cr, Path::RoundRect(20, 20, 160, 200, 24), face);
-    WithClip(cr, Path::RoundRect(20, 20, 160, 200, 24),
-             [&] { Fill(cr, Path::Rect(20, 160, 160, 60), Hex(0xf3e2c4)); });
+    WithClip(cr, Path::RoundRect(20, 20, 160, 200, 24), [&] { Fill(cr, Path::Rect(20, 160, 160, 60), Hex(0xf3e2c4)); });
   });
   AddSliced(reg, "ui/store/price_pill", 180, 100, {50, 40, 50, 40},
             [](cairo_t* cr, Rng&) { Pill(cr, 180, 100, Hex(0x3fae5a)); });
@@ -169,8 +170,10 @@ void RegisterStoreArt(SpriteRegistry& reg) {
   add("ui/store/rays", 512, 512, [](cairo_t* cr, Rng&) {
     for (int i = 0; i < 16; ++i) {
       const double a0 = i * M_PI / 8, a1 = a0 + M_PI / 16;
-      Fill(cr, Path::Poly({{256, 256}, {256 + std::cos(a0) * 256, 256 + std::sin(a0) * 256},
-                           {256 + std::cos(a1) * 256, 256 + std::sin(a1) * 256}}),
+      Fill(cr,
+           Path::Poly({{256, 256},
+                       {256 + std::cos(a0) * 256, 256 + std::sin(a0) * 256},
+                       {256 + std::cos(a1) * 256, 256 + std::sin(a1) * 256}}),
            Hex(0xffffff, 0.35));
     }
     Glow(cr, 256, 256, 200, Hex(0xffffff, 0.8));

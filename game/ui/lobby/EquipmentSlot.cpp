@@ -37,7 +37,8 @@ void EquipmentSlot::SetEquipmentSlot(MyWeaponData* data) {
   if (weaponImage) weaponImage->SetColor(owned ? eng::Color::White() : eng::Color{0, 0, 0, 1});
   if (owned) {
     SetText(levelText.get(), "Lv." + (atCap ? capLevel : std::to_string(level)));
-    SetText(haveCount.get(), atCap ? "MAX" : std::to_string(data->HaveCount) + " / " + std::to_string(data->NextNeedCount()));
+    SetText(haveCount.get(),
+            atCap ? "MAX" : std::to_string(data->HaveCount) + " / " + std::to_string(data->NextNeedCount()));
   } else {
     SetText(levelText.get(), "");
     SetText(lockText.get(), Translate("lock"));

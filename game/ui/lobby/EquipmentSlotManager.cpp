@@ -36,7 +36,8 @@ bool EquipmentSlotManager::CheckLegendaryStormfang() {
     const bool reached = w && w->Level >= kLegendaryLevel;
     all = all && reached;
     const std::string name = w ? Translate(w->baseData.weaponName) : std::string(ToString(kLegendaryParts[i]));
-    const std::string line = name + "\nLv." + std::to_string(w ? w->Level : 0) + " / " + std::to_string(kLegendaryLevel);
+    const std::string line =
+        name + "\nLv." + std::to_string(w ? w->Level : 0) + " / " + std::to_string(kLegendaryLevel);
     for (auto* t : {checkTextActives[i].get(), checkTextInActives[i].get()}) LobbyUi::SetText(t, line);
     if (checkTextActives[i]) checkTextActives[i]->gameObject()->SetActive(reached);
     if (checkTextInActives[i]) checkTextInActives[i]->gameObject()->SetActive(!reached);
@@ -57,7 +58,8 @@ void EquipmentSlotManager::SpawnEquipmentList() {
     if (!row) continue;
     EquipmentSlot* slot = equipmentSlotSrc(row, static_cast<EWeapon>(key));
     if (!slot) continue;
-    eng::RectTransform::Of(slot->gameObject())->SetAnchoredPosition({(static_cast<float>(key % 4) - 1.5f) * kSlotPitch, 0});
+    eng::RectTransform::Of(slot->gameObject())
+        ->SetAnchoredPosition({(static_cast<float>(key % 4) - 1.5f) * kSlotPitch, 0});
     slot->SetEquipmentSlot(inv->GetWeaponData(static_cast<EWeapon>(key)));
     weaponSlotDic[static_cast<EWeapon>(key)] = slot;
   }

@@ -45,7 +45,8 @@ void GachaSystem::ShowNextWeapon(EWeapon key) {
       auto* frame = icon->gameObject()->AddComponent<eng::Image>();
       frame->SetType(eng::EImageType::Sliced);
       const WeaponDataBase w = DataManager::Instance()->GetWeaponData(prevSlot->weapon);
-      LobbyUi::SetSprite(frame, LobbyUi::TierFrame(w.weaponClass).empty() ? "ui/frame/NOBLE" : LobbyUi::TierFrame(w.weaponClass));
+      LobbyUi::SetSprite(
+          frame, LobbyUi::TierFrame(w.weaponClass).empty() ? "ui/frame/NOBLE" : LobbyUi::TierFrame(w.weaponClass));
       eng::RectTransform* pic = eng::RectTransform::Create("Weapon", icon);
       pic->SetSizeDelta({size * 0.8f, size * 0.8f});
       auto* image = pic->gameObject()->AddComponent<eng::Image>();

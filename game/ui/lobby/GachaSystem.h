@@ -21,8 +21,8 @@ class GetItemSlot;
 
 class GachaSystem : public eng::Behaviour {
  public:
-  static constexpr float kStripIcon = 100;   // canvas units of a weapon in the strip
-  static constexpr float kStripPitch = 106;  // between their centres
+  static constexpr float kStripIcon = 100;    // canvas units of a weapon in the strip
+  static constexpr float kStripPitch = 106;   // between their centres
   static constexpr float kStripWidth = 1180;  // the strip's usable width
 
   std::string woodBoxSprite = "icon/box_wood";

@@ -25,7 +25,8 @@ void OnClick(const BuiltScreen& s, std::string_view node, std::function<void()> 
 
 EquipmentSlot* BuildSlot(eng::RectTransform* row, EWeapon key) {
   eng::Engine::Get().BeginConstruction();  // the slot wakes once bound
-  const BuiltScreen s = ScreenBuilder::Build(ScreenLibrary::Get(EquipmentSlot::kLayout, InventoryPage::SlotNeeds()), row);
+  const BuiltScreen s =
+      ScreenBuilder::Build(ScreenLibrary::Get(EquipmentSlot::kLayout, InventoryPage::SlotNeeds()), row);
   s.root()->AddComponent<eng::NamedControl>(std::string(EquipmentSlot::kControlPrefix) + std::string(ToString(key)));
   auto* slot = s.root()->AddComponent<EquipmentSlot>();
   slot->button = s.root()->GetComponent<eng::Button>();
@@ -53,15 +54,28 @@ EquipmentSlot* BuildSlot(eng::RectTransform* row, EWeapon key) {
 }  // namespace
 
 std::vector<LayoutNeed> InventoryPage::Needs() {
-  std::vector<LayoutNeed> needs = {
-      {"InfoFrame", EPart::Image},    {"InfoWeapon", EPart::Image},       {"InfoSkill", EPart::Image},
-      {"InfoFlash", EPart::Image},    {"InfoName", EPart::Text},          {"InfoTier", EPart::Text},
-      {"InfoLevel", EPart::Text},     {"InfoBarFill", EPart::Image},      {"InfoCopies", EPart::Text},
-      {"InfoFull", EPart::Any},       {"InfoAtk", EPart::Text},           {"InfoNobleAtk", EPart::Text},
-      {"InfoNoblePower", EPart::Text}, {"InfoUpgrade", EPart::Button},    {"InfoUpgradePrice", EPart::Text},
-      {"InfoUpgradeInactive", EPart::Button}, {"InfoUpgradeInactivePrice", EPart::Text},
-      {"WeaponScroll", EPart::Any},   {"NobleInfo", EPart::Any},          {"NobleInfoButton", EPart::Button},
-      {"NobleInfoOk", EPart::Button}, {"NobleInfoBackdrop", EPart::Button}};
+  std::vector<LayoutNeed> needs = {{"InfoFrame", EPart::Image},
+                                   {"InfoWeapon", EPart::Image},
+                                   {"InfoSkill", EPart::Image},
+                                   {"InfoFlash", EPart::Image},
+                                   {"InfoName", EPart::Text},
+                                   {"InfoTier", EPart::Text},
+                                   {"InfoLevel", EPart::Text},
+                                   {"InfoBarFill", EPart::Image},
+                                   {"InfoCopies", EPart::Text},
+                                   {"InfoFull", EPart::Any},
+                                   {"InfoAtk", EPart::Text},
+                                   {"InfoNobleAtk", EPart::Text},
+                                   {"InfoNoblePower", EPart::Text},
+                                   {"InfoUpgrade", EPart::Button},
+                                   {"InfoUpgradePrice", EPart::Text},
+                                   {"InfoUpgradeInactive", EPart::Button},
+                                   {"InfoUpgradeInactivePrice", EPart::Text},
+                                   {"WeaponScroll", EPart::Any},
+                                   {"NobleInfo", EPart::Any},
+                                   {"NobleInfoButton", EPart::Button},
+                                   {"NobleInfoOk", EPart::Button},
+                                   {"NobleInfoBackdrop", EPart::Button}};
   for (int i = 0; i < 4; ++i) {
     needs.push_back({"GridRow" + std::to_string(i), EPart::Any});
     needs.push_back({"CheckActive" + std::to_string(i), EPart::Text});
@@ -71,21 +85,36 @@ std::vector<LayoutNeed> InventoryPage::Needs() {
 }
 
 std::vector<LayoutNeed> InventoryPage::PopupNeeds() {
-  return {{"PopupPanel", EPart::Image},        {"PopupName", EPart::Text},          {"PopupClose", EPart::Button},
-          {"PopupFrame", EPart::Image},        {"PopupWeapon", EPart::Image},       {"PopupSkill", EPart::Image},
-          {"PopupFlash", EPart::Image},        {"PopupTier", EPart::Text},          {"PopupLevel", EPart::Text},
-          {"PopupBarFill", EPart::Image},      {"PopupCopies", EPart::Text},        {"PopupAtk", EPart::Text},
-          {"PopupPower", EPart::Text},         {"PopupNextAtk", EPart::Text},       {"PopupNextPower", EPart::Text},
-          {"PopupArrow", EPart::Any},          {"PopupEquip", EPart::Button},       {"PopupEquipDisabled", EPart::Any},
-          {"PopupUpgrade", EPart::Button},     {"PopupUpgradePrice", EPart::Text},  {"PopupUpgradeDisabled", EPart::Button},
-          {"PopupUpgradeDisabledPrice", EPart::Text}, {"WeaponPopup", EPart::Group}};
+  return {{"PopupPanel", EPart::Image},
+          {"PopupName", EPart::Text},
+          {"PopupClose", EPart::Button},
+          {"PopupFrame", EPart::Image},
+          {"PopupWeapon", EPart::Image},
+          {"PopupSkill", EPart::Image},
+          {"PopupFlash", EPart::Image},
+          {"PopupTier", EPart::Text},
+          {"PopupLevel", EPart::Text},
+          {"PopupBarFill", EPart::Image},
+          {"PopupCopies", EPart::Text},
+          {"PopupAtk", EPart::Text},
+          {"PopupPower", EPart::Text},
+          {"PopupNextAtk", EPart::Text},
+          {"PopupNextPower", EPart::Text},
+          {"PopupArrow", EPart::Any},
+          {"PopupEquip", EPart::Button},
+          {"PopupEquipDisabled", EPart::Any},
+          {"PopupUpgrade", EPart::Button},
+          {"PopupUpgradePrice", EPart::Text},
+          {"PopupUpgradeDisabled", EPart::Button},
+          {"PopupUpgradeDisabledPrice", EPart::Text},
+          {"WeaponPopup", EPart::Group}};
 }
 
 std::vector<LayoutNeed> InventoryPage::SlotNeeds() {
-  return {{"EquipmentSlot", EPart::Button}, {"SlotWeapon", EPart::Image},   {"SlotSkill", EPart::Image},
-          {"SlotBarFill", EPart::Image},    {"SlotTier", EPart::Text},      {"SlotLevel", EPart::Text},
-          {"SlotCopies", EPart::Text},      {"SlotBar", EPart::Any},        {"SlotFull", EPart::Any},
-          {"SlotLock", EPart::Any},         {"SlotLockText", EPart::Text},  {"SlotNew", EPart::Any},
+  return {{"EquipmentSlot", EPart::Button}, {"SlotWeapon", EPart::Image},  {"SlotSkill", EPart::Image},
+          {"SlotBarFill", EPart::Image},    {"SlotTier", EPart::Text},     {"SlotLevel", EPart::Text},
+          {"SlotCopies", EPart::Text},      {"SlotBar", EPart::Any},       {"SlotFull", EPart::Any},
+          {"SlotLock", EPart::Any},         {"SlotLockText", EPart::Text}, {"SlotNew", EPart::Any},
           {"SlotEquipped", EPart::Any}};
 }
 
@@ -99,9 +128,11 @@ std::vector<std::string> InventoryPage::SlotControls() {
 UI_Inventory* BuildInventoryPage(eng::RectTransform* parent) {
   eng::Engine& engine = eng::Engine::Get();
   engine.BeginConstruction();
-  const BuiltScreen s = ScreenBuilder::Build(ScreenLibrary::Get(InventoryPage::kLayout, InventoryPage::Needs()), parent);
+  const BuiltScreen s =
+      ScreenBuilder::Build(ScreenLibrary::Get(InventoryPage::kLayout, InventoryPage::Needs()), parent);
   eng::RectTransform* pageRect = eng::RectTransform::Of(s.root());
-  const BuiltScreen p = ScreenBuilder::Build(ScreenLibrary::Get(InventoryPage::kPopupLayout, InventoryPage::PopupNeeds()), pageRect);
+  const BuiltScreen p =
+      ScreenBuilder::Build(ScreenLibrary::Get(InventoryPage::kPopupLayout, InventoryPage::PopupNeeds()), pageRect);
 
   auto* grid = s.Find("WeaponScroll")->AddComponent<EquipmentSlotManager>();
   for (int i = 0; i < 4; ++i) {

@@ -11,11 +11,16 @@ namespace LobbyUi {
 
 std::string_view TierKey(EObjectClass tier) {
   switch (tier) {
-    case EObjectClass::C: return "common";
-    case EObjectClass::B: return "epic";
-    case EObjectClass::A: return "unique";
-    case EObjectClass::S: return "legendary";
-    default: return "";
+    case EObjectClass::C:
+      return "common";
+    case EObjectClass::B:
+      return "epic";
+    case EObjectClass::A:
+      return "unique";
+    case EObjectClass::S:
+      return "legendary";
+    default:
+      return "";
   }
 }
 
@@ -24,8 +29,10 @@ std::string TierFrame(EObjectClass tier) {
     case EObjectClass::C:
     case EObjectClass::B:
     case EObjectClass::A:
-    case EObjectClass::S: return "ui/frame/" + std::string(ToString(tier));
-    default: return {};
+    case EObjectClass::S:
+      return "ui/frame/" + std::string(ToString(tier));
+    default:
+      return {};
   }
 }
 

@@ -77,7 +77,8 @@ void OnClick(const BuiltScreen& s, std::string_view node, std::function<void()> 
 
 GetItemSlot* BuildRevealSlot(eng::RectTransform* parent) {
   eng::Engine::Get().BeginConstruction();  // the slot wakes (and plays its arrival) once bound
-  const BuiltScreen s = ScreenBuilder::Build(ScreenLibrary::Get(StorePage::kSlotLayout, StorePage::SlotNeeds()), parent);
+  const BuiltScreen s =
+      ScreenBuilder::Build(ScreenLibrary::Get(StorePage::kSlotLayout, StorePage::SlotNeeds()), parent);
   auto* slot = s.root()->AddComponent<GetItemSlot>();
   slot->slotBG = s.root()->GetComponent<eng::Image>();
   slot->weaponImage = s.Get<eng::Image>("ItemWeapon");
@@ -107,8 +108,8 @@ void CoolDown(const BuiltScreen& s, const char* prefix, ERewardVideo type, eng::
 }  // namespace
 
 std::vector<LayoutNeed> StorePage::Needs() {
-  std::vector<LayoutNeed> needs = {{"GetItemDirection", EPart::Any}, {"TutorialGaCha", EPart::Any},
-                                   {"TutorialBox", EPart::Button}};
+  std::vector<LayoutNeed> needs = {
+      {"GetItemDirection", EPart::Any}, {"TutorialGaCha", EPart::Any}, {"TutorialBox", EPart::Button}};
   for (const Card& c : kCards) needs.push_back({c.node, EPart::Button});
   for (const char* t : kTabs) needs.push_back({t, EPart::Button});
   for (const char* p : kPanels) needs.push_back({p, EPart::Any});
@@ -125,15 +126,15 @@ std::vector<LayoutNeed> StorePage::Needs() {
 }
 
 std::vector<LayoutNeed> StorePage::PopupNeeds() {
-  return {{"StorePanel", EPart::Image},   {"StoreIcon", EPart::Image},      {"StoreCurrency", EPart::Image},
-          {"StoreName", EPart::Text},     {"StoreContent", EPart::Text},    {"StorePrice", EPart::Text},
-          {"StoreDoIt", EPart::Button},   {"StoreClose", EPart::Button},    {"ParticleStar", EPart::Any},
+  return {{"StorePanel", EPart::Image},    {"StoreIcon", EPart::Image},   {"StoreCurrency", EPart::Image},
+          {"StoreName", EPart::Text},      {"StoreContent", EPart::Text}, {"StorePrice", EPart::Text},
+          {"StoreDoIt", EPart::Button},    {"StoreClose", EPart::Button}, {"ParticleStar", EPart::Any},
           {"ParticleBgPurple", EPart::Any}};
 }
 
 std::vector<LayoutNeed> StorePage::GachaNeeds() {
-  return {{"GachaBlack", EPart::Image}, {"GachaSystem", EPart::Any},    {"GachaBox", EPart::Image},
-          {"GachaContent", EPart::Any}, {"GachaCount", EPart::Text},    {"GachaTapText", EPart::Any},
+  return {{"GachaBlack", EPart::Image}, {"GachaSystem", EPart::Any}, {"GachaBox", EPart::Image},
+          {"GachaContent", EPart::Any}, {"GachaCount", EPart::Text}, {"GachaTapText", EPart::Any},
           {"GachaStrip", EPart::Any},   {"GachaTap", EPart::Button}};
 }
 
@@ -147,8 +148,10 @@ UI_Store* BuildStorePage(eng::RectTransform* parent) {
   engine.BeginConstruction();
   const BuiltScreen s = ScreenBuilder::Build(ScreenLibrary::Get(StorePage::kLayout, StorePage::Needs()), parent);
   eng::RectTransform* pageRect = eng::RectTransform::Of(s.root());
-  const BuiltScreen p = ScreenBuilder::Build(ScreenLibrary::Get(StorePage::kPopupLayout, StorePage::PopupNeeds()), pageRect);
-  const BuiltScreen g = ScreenBuilder::Build(ScreenLibrary::Get(StorePage::kGachaLayout, StorePage::GachaNeeds()), pageRect);
+  const BuiltScreen p =
+      ScreenBuilder::Build(ScreenLibrary::Get(StorePage::kPopupLayout, StorePage::PopupNeeds()), pageRect);
+  const BuiltScreen g =
+      ScreenBuilder::Build(ScreenLibrary::Get(StorePage::kGachaLayout, StorePage::GachaNeeds()), pageRect);
 
   auto* store = s.root()->AddComponent<UI_Store>();
   eng::Ref<UI_Store> ref = store;
@@ -192,11 +195,13 @@ UI_Store* BuildStorePage(eng::RectTransform* parent) {
   const DataManager* dm = DataManager::Instance();
   for (const Card& c : kCards) {
     OnClick(s, c.node, Call(ref, c.op));
+    if (!c.storeItem && !c.product) continue;
     eng::Text* price = s.Get<eng::Text>(std::string(c.node) + "Price");
     if (!price) continue;
     if (c.storeItem && dm) LobbyUi::SetText(price, dm->GetStoreInfo(c.storeItem).priceText);
     if (c.product)
-      if (const ProductInfo* info = ProductCatalog::Find(c.product)) LobbyUi::SetText(price, std::string(info->listPrice));
+      if (const ProductInfo* info = ProductCatalog::Find(c.product))
+        LobbyUi::SetText(price, std::string(info->listPrice));
   }
   const auto oneTime = [&](const char* node) {
     return UI_Store::OneTime{s.Find(std::string(node) + "Pill"), s.Find(std::string(node) + "Soldout"),

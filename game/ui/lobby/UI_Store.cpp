@@ -4,8 +4,8 @@
 
 #include "engine/app/StateDump.h"
 #include "engine/core/GameObject.h"
-#include "engine/seq/Wait.h"
 #include "engine/core/Random.h"
+#include "engine/seq/Wait.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
@@ -32,7 +32,8 @@ constexpr float kBlackFade = 0.2f;   // real seconds
 constexpr const char* kReady = "00:00";
 
 EWeapon Pick(const std::vector<EWeapon>& list) {
-  return list.empty() ? EWeapon::SWORD_01 : list[static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(list.size())))];
+  return list.empty() ? EWeapon::SWORD_01
+                      : list[static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(list.size())))];
 }
 }  // namespace
 
@@ -43,11 +44,20 @@ void UI_Store::Awake() {
   for (int key = 0; key < static_cast<int>(EWeapon::END) && dm; ++key) {
     const EWeapon w = static_cast<EWeapon>(key);
     switch (dm->GetWeaponData(w).weaponClass) {
-      case EObjectClass::C: cRankList.push_back(w); break;
-      case EObjectClass::B: bRankList.push_back(w); break;
-      case EObjectClass::A: aRankList.push_back(w); break;
-      case EObjectClass::S: sRankList.push_back(w); break;
-      default: break;  // NOBLE weapons are never drawn
+      case EObjectClass::C:
+        cRankList.push_back(w);
+        break;
+      case EObjectClass::B:
+        bRankList.push_back(w);
+        break;
+      case EObjectClass::A:
+        aRankList.push_back(w);
+        break;
+      case EObjectClass::S:
+        sRankList.push_back(w);
+        break;
+      default:
+        break;  // NOBLE weapons are never drawn
     }
   }
   SetActive(gachaDirectionObj.get(), false);
@@ -282,7 +292,8 @@ void UI_Store::AdReward(int reward) {
       DrawBatch(ETable::B_S, kFreeSilverCount, "freeSilver");
       ExpenGoldBoxAdButtonOff();
       break;
-    default: break;
+    default:
+      break;
   }
   if (adOffer) adOffer->indexads = 0;
 }

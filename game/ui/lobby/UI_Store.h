@@ -40,15 +40,15 @@ class StorePopup;
 class UI_Store : public eng::Behaviour {
  public:
   // --- what the store charges and grants ---
-  static constexpr int kWoodPrice = 1000, kWood10Price = 10000;        // coins
-  static constexpr int kSilverPrice = 5000, kSilver10Price = 50000;    // coins
-  static constexpr int kGoldPrice = 100, kGold10Price = 1000;          // diamonds
-  static constexpr int kBatch10 = 11;                                  // weapons of a "10" box
+  static constexpr int kWoodPrice = 1000, kWood10Price = 10000;                               // coins
+  static constexpr int kSilverPrice = 5000, kSilver10Price = 50000;                           // coins
+  static constexpr int kGoldPrice = 100, kGold10Price = 1000;                                 // diamonds
+  static constexpr int kBatch10 = 11;                                                         // weapons of a "10" box
   static constexpr int kCoinSmallPrice = 10, kCoinMiddlePrice = 100, kCoinLargePrice = 1000;  // diamonds
   static constexpr int kFreeDiamonds = 10;
   static constexpr int kFreeWoodCount = 8, kFreeSilverCount = 2;
   static constexpr int kFreeDiamondCool = 0, kFreeWoodCool = 10, kFreeSilverCool = 30;  // minutes (+2 s)
-  static constexpr float kSpendDuration = 0.2f;  // count of a payment, seconds
+  static constexpr float kSpendDuration = 0.2f;                                         // count of a payment, seconds
   static constexpr float kPackRevealDelay = 2;   // real seconds from a pack's grant to its reveal
   static constexpr int kFullPetsDiamonds = 300;  // the super noble pack's pet, when every pet is owned
   // Reward indices of the free videos (indexads).
@@ -56,8 +56,8 @@ class UI_Store : public eng::Behaviour {
 
   // --- state ---
   std::vector<EWeapon> cRankList, bRankList, aRankList, sRankList;  // weapons of each class
-  std::vector<EWeapon> getWeaponList;  // won and not yet revealed, in draw order
-  float delay = 1.6f;                  // count of a reward flying into the counter
+  std::vector<EWeapon> getWeaponList;                               // won and not yet revealed, in draw order
+  float delay = 1.6f;                                               // count of a reward flying into the counter
   float duration = 0.6f;
 
   // --- scene references ---

@@ -4,8 +4,8 @@
 
 #include "engine/app/StateDump.h"
 #include "engine/core/GameObject.h"
-#include "engine/seq/Wait.h"
 #include "engine/core/Log.h"
+#include "engine/seq/Wait.h"
 #include "engine/ui/Button.h"
 #include "game/content/GameMessages.h"
 #include "game/save/InventoryManager.h"
@@ -210,7 +210,8 @@ void UI_Store::SetOneTime(const OneTime& item, bool soldOut) {
 }
 
 void UI_Store::NoAdsCheck() {
-  const bool removed = PlayerInfo::GetOrCreate()->myData.isRemoveADS || ADManager::GetOrCreate()->provider().AdsRemoved();
+  const bool removed =
+      PlayerInfo::GetOrCreate()->myData.isRemoveADS || ADManager::GetOrCreate()->provider().AdsRemoved();
   SetOneTime(noAds, removed);
 }
 

@@ -1,8 +1,8 @@
 #include "game/ui/play/GetItemDirection.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/seq/Wait.h"
 #include "engine/core/Random.h"
+#include "engine/seq/Wait.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/play/GetItemDirectionMove.h"

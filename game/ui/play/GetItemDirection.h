@@ -23,7 +23,7 @@ class GetItemDirection : public eng::Behaviour {
  public:
   static constexpr int kMinIcons = 18;  // icons in a burst, both ends included
   static constexpr int kMaxIcons = 23;
-  static constexpr float kMoveAfter = 0.8f;    // seconds from the pop-in to the flight
+  static constexpr float kMoveAfter = 0.8f;     // seconds from the pop-in to the flight
   static constexpr float kReleaseAfter = 1.6f;  // seconds from the flight to the release
   static constexpr float kIconSize = 110;       // canvas units
 

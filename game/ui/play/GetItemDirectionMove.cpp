@@ -9,11 +9,11 @@
 #include "game/audio/AudioManager.h"
 
 namespace {
-constexpr float kPopIn = 0.2f;           // seconds of the pop-in
-constexpr float kFlight = 0.7f;          // seconds of the flight
-constexpr float kShrinkAfter = 0.4f;     // into the flight, the shrink starts
-constexpr float kShrink = 0.3f;          // seconds of the shrink
-constexpr float kTargetPop = 0.2f;       // real seconds of the target's pop
+constexpr float kPopIn = 0.2f;            // seconds of the pop-in
+constexpr float kFlight = 0.7f;           // seconds of the flight
+constexpr float kShrinkAfter = 0.4f;      // into the flight, the shrink starts
+constexpr float kShrink = 0.3f;           // seconds of the shrink
+constexpr float kTargetPop = 0.2f;        // real seconds of the target's pop
 constexpr eng::Vec2 kTargetFrom{50, 50};  // canvas units
 constexpr eng::Vec2 kTargetTo{65, 65};
 }  // namespace
