@@ -20,9 +20,11 @@ class MyWeaponData;
 
 class WeaponInfoPopup : public eng::Behaviour {
  public:
-  static constexpr float kStatsY = -15;      // attack and power without a next value
-  static constexpr float kStatsUpperY = 10;  // ... above their next values
-  static constexpr float kNextY = -35;       // the next values
+  // Heights of the stats lines in the stats box: the rule's -15 / 10 / -35, times 2.2 for this
+  // layout's line height (44-unit text on the 1242-unit canvas).
+  static constexpr float kStatsY = -33;      // attack and power without a next value
+  static constexpr float kStatsUpperY = 22;  // ... above their next values
+  static constexpr float kNextY = -77;       // the next values
 
   // --- nodes ---
   eng::Ref<eng::CanvasGroup> group;
