@@ -2,10 +2,14 @@
 // rules (or, short of coins, say so and change nothing), equipping is saved, the slots show what
 // the inventory holds, and the legendary STORMFANG is granted once when the four class-S weapons
 // reach level 5, across restarts too.
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/play/WeaponBase.h"
+#include "game/ui/lobby/CharacterWeapon.h"
 #include "game/ui/lobby/EquipmentSlot.h"
 #include "game/ui/lobby/EquipmentSlotManager.h"
 #include "game/ui/lobby/LobbyUi.h"
+#include "game/ui/lobby/SelectedWeaponMiniSlot.h"
 #include "game/ui/lobby/WeaponInfoPopup.h"
 #include "tests/game/ui/PagesFixture.h"
 
@@ -162,6 +166,32 @@ TEST_F(Inventory, AStoredInventoryThatMeetsTheRuleGetsTheLegendaryAtTheNextShowO
   Reopen();
   EXPECT_EQ(Weapon(EWeapon::STORMFANG).HaveCount, 1);
   EXPECT_EQ(Events("legendary").size(), 1u);
+}
+
+TEST_F(Inventory, TheLobbyHeroAndTheMiniSlotFollowTheEquippedWeapon) {
+  auto* hero = eng::GameObject::Create("LobbyHero")->AddComponent<CharacterWeapon>();
+  inventory->characterWeapon = hero;
+  auto* mini = eng::GameObject::Create("MiniSlot")->AddComponent<SelectedWeaponMiniSlot>();
+  eng::RectTransform* label = eng::RectTransform::Create("MiniName");
+  mini->nameText = label->gameObject()->AddComponent<eng::Text>();
+  eng::RectTransform* bonus = eng::RectTransform::Create("MiniBonus");
+  mini->bonusDamageText = bonus->gameObject()->AddComponent<eng::Text>();
+  mini->Refreash();
+  Frames(1);
+  ASSERT_TRUE(hero->weaponBase);
+  EXPECT_EQ(hero->weaponBase->weaponData.baseData.weaponKey, EWeapon::SWORD_01);
+
+  Own(EWeapon::SWORD_04, 2, 0);  // class S at level 2: 490 damage, +8 % for every weapon
+  Tap(Slot("SWORD_04"));
+  Tap("popupEquip");
+  EXPECT_EQ(hero->weaponBase->weaponData.baseData.weaponKey, EWeapon::SWORD_04);
+  const int bonusPercent = Inv().GetBonusPercent();
+  EXPECT_EQ(hero->weaponBase->MyDamage(),
+            BigInteger(490) + BigInteger(490) * BigInteger(bonusPercent) / BigInteger(100));
+  EXPECT_EQ(mini->nameText->text(), "Dawnbreaker");
+  EXPECT_EQ(mini->bonusDamageText->text(),
+            "+" + (BigInteger(490) * BigInteger(bonusPercent) / BigInteger(100)).ToString() + " (" +
+                std::to_string(bonusPercent) + "%)");
 }
 
 }  // namespace
