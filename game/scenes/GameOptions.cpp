@@ -13,7 +13,7 @@ void GameOptions::AddTo(CLI::App& app) {
   GameOptions& o = Current();
   o = GameOptions{};
   app.add_option("--scene", o.scene, "scene to start in")
-      ->check(CLI::IsMember({"boot", "lobby", "play", "fxpreview", "demo", "services"}));
+      ->check(CLI::IsMember({"boot", "lobby", "play", "fxpreview", "demo", "services", "store", "inventory"}));
   app.add_option_function<int>(
          "--stage",
          [&o](const int& s) {
@@ -26,6 +26,8 @@ void GameOptions::AddTo(CLI::App& app) {
   app.add_option("--ads", o.ads, "whether a rewarded video is ready")->check(CLI::IsMember({"ready", "none"}));
   app.add_option("--services", o.services, "whether signing in to the game service succeeds")
       ->check(CLI::IsMember({"online", "offline"}));
+  app.add_option("--iap", o.iap, "the sandbox store's answer to a purchase")
+      ->check(CLI::IsMember({"approve", "decline", "fail"}));
   app.add_flag("--autoplay", o.autoplay, "a bot plays through the player's input path");
   app.add_flag("--invincible", o.invincible, "the hero loses no hearts");
   app.add_option("--weapon", o.weapon, "weapon key the hero holds for this run (the save is not changed)")

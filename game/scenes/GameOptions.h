@@ -7,12 +7,14 @@ class App;
 }
 
 struct GameOptions {
-  std::string scene = "boot";       // boot (the start-up chain) | lobby | play | fxpreview | demo | services
-  int stage = 0;                    // start point for --scene play: 0..5, -1 the tutorial
+  std::string scene =
+      "boot";     // boot (the start-up chain) | lobby | play | fxpreview | demo | services | store | inventory
+  int stage = 0;  // start point for --scene play: 0..5, -1 the tutorial
   bool stageGiven = false;          // --stage was on the command line (else the saved choice holds)
   std::string lang;                 // en | ko | es; empty: the system language
   std::string ads = "ready";        // ready | none: whether a rewarded video is ready
   std::string services = "online";  // online | offline: whether signing in to the game service succeeds
+  std::string iap = "approve";      // approve | decline | fail: the sandbox store's answer to a purchase
   bool autoplay = false;            // a bot plays through the player's input path
   bool invincible = false;          // the hero loses no hearts
   std::string weapon;  // a weapon key (SWORD_01 … STORMFANG) the hero holds for this run; empty: the saved choice

@@ -33,21 +33,28 @@
 #include "game/save/PlayerInfo.h"
 #include "game/save/SaveStateDump.h"
 #include "game/scenes/GameOptions.h"
+#include "game/scenes/PagesScene.h"
 #include "game/scenes/PlayScene.h"
 #include "game/scenes/ServicesScene.h"
 #include "game/services/ADManager.h"
 #include "game/services/GPGSDemoScript.h"
 #include "game/services/GameServiceCatalog.h"
+#include "game/services/IAPManager.h"
 #include "game/services/LocalAdProvider.h"
 #include "game/services/LocalAdScreen.h"
 #include "game/services/LocalGameService.h"
+#include "game/services/LocalPurchaseDialog.h"
+#include "game/services/LocalPurchaseProvider.h"
 #include "game/services/ServiceScreen.h"
 #include "game/ui/ScreenLibrary.h"
+#include "game/ui/lobby/EquipmentSlot.h"
 #include "game/ui/lobby/FrontUI.h"
 #include "game/ui/lobby/Go.h"
+#include "game/ui/lobby/InventoryPage.h"
 #include "game/ui/lobby/LobbyScreen.h"
 #include "game/ui/lobby/Opening.h"
 #include "game/ui/lobby/SettingPopup.h"
+#include "game/ui/lobby/StorePage.h"
 #include "game/ui/lobby/TutorialCompleteScreen.h"
 #include "game/ui/lobby/init.h"
 #include "game/ui/play/PlayScreen.h"
@@ -87,10 +94,12 @@ class BootLoader : public eng::Behaviour {
     }
     if (FrontUI* front = FrontUI::Instance(); front && front->gamestartLoadingGroup)
       front->gamestartLoadingGroup->gameObject()->SetActive(false);
-    const int target = o.scene == "fxpreview"  ? kFxPreview
-                       : o.scene == "demo"     ? kDemo
-                       : o.scene == "services" ? kServices
-                                               : kPlay;
+    const int target = o.scene == "fxpreview"   ? kFxPreview
+                       : o.scene == "demo"      ? kDemo
+                       : o.scene == "services"  ? kServices
+                       : o.scene == "store"     ? kStore
+                       : o.scene == "inventory" ? kInventory
+                                                : kPlay;
     if (!eng::SceneManager::LoadScene(target)) eng::App::Fail("scene '" + o.scene + "' is not available in this build");
   }
 };
@@ -112,6 +121,13 @@ void BuildBoot() {
   // The local advertising provider; --ads none makes "no video ready" reproducible.
   if (auto* local = dynamic_cast<LocalAdProvider*>(&ADManager::GetOrCreate()->provider()))
     local->videoReady = GameOptions::Current().ads == "ready";
+  // The sandbox purchasing provider; --iap makes its answer to BUY reproducible.
+  if (auto* sandbox = dynamic_cast<LocalPurchaseProvider*>(&IAPManager::GetOrCreate()->provider())) {
+    const std::string& iap = GameOptions::Current().iap;
+    sandbox->answer = iap == "decline" ? LocalPurchaseProvider::EAnswer::Decline
+                      : iap == "fail"  ? LocalPurchaseProvider::EAnswer::Fail
+                                       : LocalPurchaseProvider::EAnswer::Approve;
+  }
   // The game service's front end. It marks itself to survive loads 0.5 s after it starts; the boot
   // scene lasts one frame, so it is marked here already.
   auto* services = eng::GameObject::Create("GPGSDemoScript");
@@ -183,7 +199,16 @@ std::vector<std::pair<std::string_view, std::vector<LayoutNeed>>> KnownScreens()
       {FrontUI::kLayout, FrontUI::Needs()},
       {LocalAdScreen::kLayout, LocalAdScreen::Needs()},
       {Opening::kLayout, Opening::Needs()},
-      {TutorialCompleteScreen::kLayout, TutorialCompleteScreen::Needs()}};
+      {TutorialCompleteScreen::kLayout, TutorialCompleteScreen::Needs()},
+      {LocalPurchaseDialog::kLayout, LocalPurchaseDialog::Needs()},
+      {StorePage::kLayout, StorePage::Needs()},
+      {StorePage::kPopupLayout, StorePage::PopupNeeds()},
+      {StorePage::kGachaLayout, StorePage::GachaNeeds()},
+      {StorePage::kSlotLayout, StorePage::SlotNeeds()},
+      {InventoryPage::kLayout, InventoryPage::Needs()},
+      {InventoryPage::kPopupLayout, InventoryPage::PopupNeeds()},
+      {EquipmentSlot::kLayout, InventoryPage::SlotNeeds()},
+      {PagesScene::kLayout, PagesScene::Needs()}};
   for (auto& screen : LobbyScreen::Layouts()) screens.push_back(std::move(screen));
   return screens;
 }
@@ -198,6 +223,7 @@ std::vector<std::string> ControlNames() {
   names.emplace_back(ServiceScreen::kCloseControl);
   names.emplace_back(PlayerController::kSkillControl);
   names.emplace_back(PlayerController::kSlashControl);
+  for (const std::string& slot : InventoryPage::SlotControls()) names.push_back(slot);
   // Every control a screen layout names, so a script may press any screen's button. A layout that
   // does not read is left out here; start-up reports it with its one line.
   const std::function<void(const LayoutNode&)> collect = [&](const LayoutNode& node) {
@@ -223,6 +249,8 @@ void RegisterAll() {
   eng::SceneManager::AddScene(kPlay, "Play", PlayScene::Build);
   eng::SceneManager::AddScene(kServices, "Services", ServicesScene::Build);
   eng::SceneManager::AddScene(kLobby, kLobbyName, [] { BuildLobbyScreen(); });
+  eng::SceneManager::AddScene(kStore, "Store", [] { PagesScene::Build(true); });
+  eng::SceneManager::AddScene(kInventory, "Inventory", [] { PagesScene::Build(false); });
   eng::DemoScene::Register(kDemo);
   eng::SceneManager::AddScene(kFxPreview, "FxPreview", [] {
     BuildingTemplates::SetupLayers();  // the effects draw on the play scene's layers

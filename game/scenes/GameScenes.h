@@ -7,6 +7,7 @@
 //   7 "Services"  the game service's screens behind two buttons (a development entry)
 //   8 "Demo"      the engine's own demo (sprites, physics, canvas, particles), for engine checks
 //   9 "FxPreview" the effect preview tool (development only)
+//  10 "Store", 11 "Inventory"  the store and weapon pages in a small scene (until the lobby carries them)
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ inline constexpr const char* kLobbyName = "MainUI";
 inline constexpr int kServices = 7;
 inline constexpr int kDemo = 8;
 inline constexpr int kFxPreview = 9;
+inline constexpr int kStore = 10;
+inline constexpr int kInventory = 11;
 
 void RegisterAll();
 // The named controls of every scene's screens, for the input-script check.

@@ -40,6 +40,7 @@ void RegisterAll(SpriteRegistry& reg) {
   RegisterUi(reg);
   RegisterPlayScreenArt(reg);
   RegisterLobby(reg);
+  RegisterStoreArt(reg);
   RegisterHero(reg);
   RegisterEffects(reg);
   RegisterSkillArt(reg);

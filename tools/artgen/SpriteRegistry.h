@@ -68,6 +68,7 @@ void RegisterIcons(SpriteRegistry& reg);
 void RegisterUi(SpriteRegistry& reg);
 void RegisterPlayScreenArt(SpriteRegistry& reg);
 void RegisterLobby(SpriteRegistry& reg);
+void RegisterStoreArt(SpriteRegistry& reg);
 void RegisterEffects(SpriteRegistry& reg);
 void RegisterSkillArt(SpriteRegistry& reg);
 void RegisterParticles(SpriteRegistry& reg);

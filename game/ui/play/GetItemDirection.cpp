@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/seq/Wait.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/play/GetItemDirectionMove.h"
 
@@ -16,6 +18,22 @@ eng::Vec2 CanvasSize(eng::GameObject* g) {
   return {1242, 2208};
 }
 }  // namespace
+
+eng::Template GetItemDirection::PlainIcon() {
+  return []() -> eng::GameObject* {
+    eng::RectTransform* rt = eng::RectTransform::Create("ItemIcon");
+    rt->SetSizeDelta({80, 80});
+    rt->gameObject()->AddComponent<eng::Image>()->SetPreserveAspect(true);
+    rt->gameObject()->AddComponent<GetItemDirectionMove>();
+    return rt->gameObject();
+  };
+}
+
+void GetItemDirection::UsePlainIcons() {
+  imageSrc = PlainIcon();
+  coinSprite = eng::SpriteAtlas::Main().Get("icon/coin");
+  diamondSprite = eng::SpriteAtlas::Main().Get("icon/diamond");
+}
 
 void GetItemDirection::Burst(const eng::Sprite* sprite, eng::RectTransform* target) {
   if (!imageSrc) return;

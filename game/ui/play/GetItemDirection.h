@@ -36,6 +36,12 @@ class GetItemDirection : public eng::Behaviour {
   // The lobby's touch block around a burst; empty outside the lobby.
   std::function<void()> lobbyTouchBlockOn, lobbyTouchBlockOff;
 
+  // A plain icon (80 canvas units, the sprite set per burst) for screens that have no icon of
+  // their own in a layout.
+  static eng::Template PlainIcon();
+  // Sets the icon and the coin and diamond pictures to the plain ones.
+  void UsePlainIcons();
+
   void GetDiamond() { Burst(diamondSprite, diamondTarget.get()); }
   void GetCoin() { Burst(coinSprite, coinTarget.get()); }
 
