@@ -1,6 +1,7 @@
 #include "game/ui/lobby/LobbyScreen.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -19,14 +20,20 @@
 #include "game/ui/ScreenBuilder.h"
 #include "game/ui/ScreenLibrary.h"
 #include "game/ui/lobby/GameStartPopup.h"
+#include "game/ui/lobby/InventoryPage.h"
 #include "game/ui/lobby/LobbyHero.h"
+#include "game/ui/lobby/LobbyHooks.h"
 #include "game/ui/lobby/LogoHidden.h"
 #include "game/ui/lobby/MainTopInfoUI.h"
 #include "game/ui/lobby/PrivacyPolicy.h"
 #include "game/ui/lobby/RateUsPopup.h"
 #include "game/ui/lobby/RedirectToSettings.h"
 #include "game/ui/lobby/SettingPopup.h"
+#include "game/ui/lobby/StorePage.h"
 #include "game/ui/lobby/UIMainManager.h"
+#include "game/ui/lobby/UI_Inventory.h"
+#include "game/ui/lobby/UI_Store.h"
+#include "game/ui/play/GetItemDirection.h"
 
 namespace {
 
@@ -53,7 +60,7 @@ std::vector<LayoutNeed> FrameNeeds() {
                                    {"CoinText", EPart::Text},          {"DiamondText", EPart::Text},
                                    {"SettingsButton", EPart::Button},  {"Title", EPart::Text},
                                    {"Tutorial2GoShop", EPart::Button}, {"Tutorial2GoInven", EPart::Button},
-                                   {"Tutorial2GaCha", EPart::Any},     {"Tutorial2GaChaButton", EPart::Button},
+
                                    {"Tutorial2Upgrade", EPart::Any},   {"Tutorial2UpgradeButton", EPart::Button},
                                    {"HowToGet", EPart::Any},           {"TouchBlock", EPart::Image}};
   for (const char* bg : kBackdrops) needs.push_back({bg, EPart::Image});
@@ -208,6 +215,52 @@ void BuildHome(UIMainManager* ui, const BuiltScreen& home, GameStartPopup* stage
   rays->rotatePerSec = -12;
   eng::GameObject* hero = LobbyHero::Build(home.Rect("HeroSpot"));
   ui->mainCharAnim = hero->GetComponent<eng::Animator>();
+  // The hero holds the equipped weapon: he is dressed again when it changes.
+  eng::Ref<eng::RectTransform> spot = home.Rect("HeroSpot");
+  auto shown = std::make_shared<eng::Ref<eng::GameObject>>(hero);
+  eng::Ref<UIMainManager> lobby = ui;
+  LobbyHooks::Current().equippedChanged.Connect(ui, [spot, shown, lobby] {
+    if (!spot || !lobby) return;
+    if (*shown) eng::Destroy(shown->get());
+    eng::GameObject* again = LobbyHero::Build(spot.get());
+    *shown = again;
+    lobby->mainCharAnim = again->GetComponent<eng::Animator>();
+  });
+}
+
+// The weapon and store pages tell the lobby what they do through the lobby's hooks: rewards fly
+// into the top counters under the touch block, popups stop the page strip, and the tutorial chain
+// hears the box, the way to the weapons and the upgrade.
+void ConnectPages(UIMainManager* ui, const BuiltScreen& frame, UI_Inventory* inventory, UI_Store* store) {
+  eng::Ref<UIMainManager> lobby = ui;
+  // The box step's guidance is the store's own ring around its tutorial box.
+  if (store) ui->tutorial2GaCha = store->tutorial2GaCha;
+  if (store && store->getItemDirectionManager) {
+    GetItemDirection* burst = store->getItemDirectionManager.get();
+    burst->coinTarget = frame.Rect("CoinIcon");
+    burst->diamondTarget = frame.Rect("DiamondIcon");
+    eng::Ref<GetItemDirection> burstRef = burst;
+    ui->getDiamondDirection = [burstRef] {
+      if (burstRef) burstRef->GetDiamond();
+    };
+  }
+  LobbyHooks& hooks = LobbyHooks::Current();
+  hooks.touchBlock.Connect(ui, [lobby](bool on) {
+    if (lobby) on ? lobby->TouchBlockOn() : lobby->TouchBlockOff();
+  });
+  hooks.scrollBlock.Connect(ui, [lobby](bool on) {
+    if (lobby) on ? lobby->OnlyScrollBlockOn() : lobby->OnlyScrollBlockOff();
+  });
+  hooks.boxOpened.Connect(ui, [lobby] {
+    if (lobby) lobby->TutorialGaChaComplete();
+  });
+  hooks.goInventoryStart.Connect(ui, [lobby] {
+    if (lobby) lobby->TutorialGoInvenStart();
+  });
+  hooks.weaponUpgraded.Connect(ui, [lobby](EWeapon) {
+    if (lobby) lobby->TutorialUpgradeComplete();
+  });
+  (void)inventory;  // it reaches the lobby through the hooks alone
 }
 
 }  // namespace
@@ -241,7 +294,6 @@ eng::GameObject* BuildLobbyScreen() {
   ui->touchBlockObj = frame.Find("TouchBlock");
   ui->howToGetObj = frame.Find("HowToGet");
   ui->tutorial2GoShop = frame.Find("Tutorial2GoShop");
-  ui->tutorial2GaCha = frame.Find("Tutorial2GaCha");
   ui->tutorial2GoInven = frame.Find("Tutorial2GoInven");
   ui->tutorial2Upgrade = frame.Find("Tutorial2Upgrade");
   BuildBackground(frame);
@@ -252,12 +304,16 @@ eng::GameObject* BuildLobbyScreen() {
   Bind(frame, "SettingsButton", [ui] { ui->SettingOn(); });
 
   GameStartPopup* stagePopup = BuildStagePopup(ui, canvas);
+  UI_Inventory* inventory = nullptr;
+  UI_Store* store = nullptr;
   for (int i = 0; i < UIMainManager::kPageCount; ++i) {
     eng::RectTransform* page = frame.Rect(N("Page", i));
     ui->scrollListTrans.emplace_back(page);
     const BuiltScreen content = ScreenBuilder::Build(
         ScreenLibrary::Get(kPages[i], i == UIMainManager::kHomePage ? HomeNeeds() : std::vector<LayoutNeed>{}), page);
     if (i == UIMainManager::kHomePage) BuildHome(ui, content, stagePopup);
+    if (i == UIMainManager::kWeaponPage) inventory = BuildInventoryPage(page);
+    if (i == UIMainManager::kShopPage) store = BuildStorePage(page);
     ui->activeDownButtons.emplace_back(frame.Find(N("PageOn", i)));
     ui->inactiveDownButtons.emplace_back(frame.Find(N("PageOff", i)));
     Bind(frame, N("PageButton", i), [ui, i] { ui->ScrollMoveIndex(i); });
@@ -273,12 +329,12 @@ eng::GameObject* BuildLobbyScreen() {
     ui->ScrollMoveIndex(UIMainManager::kShopPage);
     ui->TutorialGoShopComplete();
   });
-  Bind(frame, "Tutorial2GaChaButton", [ui] { ui->TutorialGaChaComplete(); });
   Bind(frame, "Tutorial2GoInven", [ui] {
     ui->ScrollMoveIndex(0);
     ui->TutorialGoInventoryComplete();
   });
   Bind(frame, "Tutorial2UpgradeButton", [ui] { ui->TutorialUpgradeComplete(); });
+  ConnectPages(ui, frame, inventory, store);
   BuildSettingPopup(ui, canvas);
   BuildSmallPopups(ui, canvas);
   engine.EndConstruction();

@@ -37,6 +37,7 @@ class ScreenLayout;
 class UIMainManager : public eng::Behaviour, public eng::SceneSingleton<UIMainManager> {
  public:
   static constexpr int kPageCount = 5;
+  static constexpr int kWeaponPage = 0;
   static constexpr int kHomePage = 2;
   static constexpr int kShopPage = 4;
   // Title keys and music of pages 0..4.

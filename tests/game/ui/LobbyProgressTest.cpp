@@ -32,12 +32,13 @@ TEST_F(LobbyTest, TheTutorialChainAdvancesInItsOrderAndResumesAfterARestart) {
   // The in-play tutorial has been played: the lobby's chain starts with the shop.
   Save().isShowTutorials = true;
   Save().isShowSecondTutorialsGoShop = true;
+  Save().coin = 2000;  // what the in-play tutorial pays
   PlayerInfo::GetOrCreate()->SaveData();
   Restart();
   EXPECT_TRUE(Shown("Tutorial2GoShop"));
   EXPECT_FALSE(Shown("TutorialGuide")) << "the guidance towards the in-play tutorial has gone";
   EXPECT_FALSE(Shown("StartButton")) << "only the shop leads anywhere during the shop step";
-  for (const char* later : {"tutorialOpenBox", "tutorialGoInventory", "tutorialUpgrade"}) {
+  for (const char* later : {"tutorialBox", "tutorialGoInventory", "tutorialUpgrade"}) {
     EXPECT_FALSE(HasControl(later)) << later;
     Tap(later);
   }
@@ -46,15 +47,15 @@ TEST_F(LobbyTest, TheTutorialChainAdvancesInItsOrderAndResumesAfterARestart) {
   Tap("tutorialGoShop");
   Frames(40);
   EXPECT_EQ(Ui().selectScrollNum, UIMainManager::kShopPage);
-  EXPECT_TRUE(Shown("Tutorial2GaCha"));
+  EXPECT_TRUE(Shown("TutorialGaCha"));
   EXPECT_EQ(Pending(), (Steps{false, true, false, false}));
 
   Restart();  // the box step again, on the shop page
   EXPECT_EQ(Ui().selectScrollNum, UIMainManager::kShopPage);
-  EXPECT_TRUE(Shown("Tutorial2GaCha"));
+  EXPECT_TRUE(Shown("TutorialGaCha"));
   EXPECT_FALSE(Shown("Tutorial2GoShop"));
-  Tap("tutorialOpenBox");
-  EXPECT_FALSE(Shown("Tutorial2GaCha"));
+  Tap("tutorialBox");  // the store's tutorial box: paid, drawn, and the step is done
+  EXPECT_FALSE(Shown("TutorialGaCha"));
   EXPECT_EQ(Pending(), (Steps{false, false, true, false}));
 
   Restart();  // the store shows the inventory step after the box; after a restart the lobby does
@@ -68,7 +69,7 @@ TEST_F(LobbyTest, TheTutorialChainAdvancesInItsOrderAndResumesAfterARestart) {
   EXPECT_EQ(Pending(), (Steps{false, false, false, false}));
 
   Restart();
-  for (const char* g : {"Tutorial2GoShop", "Tutorial2GaCha", "Tutorial2GoInven", "Tutorial2Upgrade"})
+  for (const char* g : {"Tutorial2GoShop", "TutorialGaCha", "Tutorial2GoInven", "Tutorial2Upgrade"})
     EXPECT_FALSE(Shown(g)) << g;
   EXPECT_EQ(Ui().selectScrollNum, UIMainManager::kHomePage);
 }
