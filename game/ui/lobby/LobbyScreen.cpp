@@ -228,6 +228,19 @@ void BuildHome(UIMainManager* ui, const BuiltScreen& home, GameStartPopup* stage
   });
 }
 
+// A page screen fills the whole page; in the strip it sits a little smaller and lower, so that the
+// lobby's page title above it stays clear.
+constexpr float kPageScale = 0.93f;
+constexpr float kPageDrop = 46;  // canvas units
+template <typename Page>
+Page* FitUnderTitle(Page* page) {
+  if (!page) return page;
+  eng::RectTransform* rt = eng::RectTransform::Of(page->gameObject());
+  rt->transform()->SetLocalScale({kPageScale, kPageScale, 1});
+  rt->SetAnchoredPosition(rt->anchoredPosition() + eng::Vec2{0, -kPageDrop});
+  return page;
+}
+
 // The weapon and store pages tell the lobby what they do through the lobby's hooks: rewards fly
 // into the top counters under the touch block, popups stop the page strip, and the tutorial chain
 // hears the box, the way to the weapons and the upgrade.
@@ -312,8 +325,8 @@ eng::GameObject* BuildLobbyScreen() {
     const BuiltScreen content = ScreenBuilder::Build(
         ScreenLibrary::Get(kPages[i], i == UIMainManager::kHomePage ? HomeNeeds() : std::vector<LayoutNeed>{}), page);
     if (i == UIMainManager::kHomePage) BuildHome(ui, content, stagePopup);
-    if (i == UIMainManager::kWeaponPage) inventory = BuildInventoryPage(page);
-    if (i == UIMainManager::kShopPage) store = BuildStorePage(page);
+    if (i == UIMainManager::kWeaponPage) inventory = FitUnderTitle(BuildInventoryPage(page));
+    if (i == UIMainManager::kShopPage) store = FitUnderTitle(BuildStorePage(page));
     ui->activeDownButtons.emplace_back(frame.Find(N("PageOn", i)));
     ui->inactiveDownButtons.emplace_back(frame.Find(N("PageOff", i)));
     Bind(frame, N("PageButton", i), [ui, i] { ui->ScrollMoveIndex(i); });
