@@ -54,6 +54,7 @@ void RegisterAll(SpriteRegistry& reg) {
   RegisterLivingBosses(reg);
   RegisterBuiltBosses(reg);
   RegisterPets(reg);
+  RegisterPetEgg(reg);
   RegisterWeapons(reg);
 }
 
