@@ -13,7 +13,7 @@ void GameOptions::AddTo(CLI::App& app) {
   GameOptions& o = Current();
   o = GameOptions{};
   app.add_option("--scene", o.scene, "scene to start in")
-      ->check(CLI::IsMember({"boot", "lobby", "play", "fxpreview", "demo", "services"}));
+      ->check(CLI::IsMember({"boot", "lobby", "play", "fxpreview", "demo", "services", "dressing", "pets"}));
   app.add_option_function<int>(
          "--stage",
          [&o](const int& s) {
@@ -33,4 +33,13 @@ void GameOptions::AddTo(CLI::App& app) {
         const auto w = Parse<EWeapon>(key);
         return w && *w != EWeapon::END ? std::string() : "unknown weapon '" + key + "'";
       });
+  app.add_option("--pet", o.pet, "pet key that follows the hero for this run (the save is not changed)")
+      ->check([](const std::string& key) {
+        const auto p = Parse<EPet>(key);
+        return p && *p != EPet::END ? std::string() : "unknown pet '" + key + "'";
+      });
+  app.add_option("--balances", o.balances, "COIN,DIAMOND: both balances set in the save at start")
+      ->expected(2)
+      ->delimiter(',')
+      ->check(CLI::Range(0, 1000000000));
 }

@@ -1,13 +1,14 @@
 #pragma once
 // The game's own command-line options, parsed by the application shell.
 #include <string>
+#include <vector>
 
 namespace CLI {
 class App;
 }
 
 struct GameOptions {
-  std::string scene = "play";       // boot | lobby | play | fxpreview | demo | services
+  std::string scene = "play";       // boot | lobby | play | fxpreview | demo | services | dressing | pets
   int stage = 0;                    // start point for --scene play: 0..5, -1 the tutorial
   bool stageGiven = false;          // --stage was on the command line (else the saved choice holds)
   std::string lang;                 // en | ko | es; empty: the system language
@@ -16,6 +17,10 @@ struct GameOptions {
   bool autoplay = false;            // a bot plays through the player's input path
   bool invincible = false;          // the hero loses no hearts
   std::string weapon;  // a weapon key (SWORD_01 … STORMFANG) the hero holds for this run; empty: the saved choice
+  std::string pet;     // a pet key (NONE … PEGASUS) that follows the hero for this run; empty: the saved choice
+  // Coins and diamonds the save is given at start (screenshots and trying the lobby's pages by
+  // hand); empty: the balances as saved.
+  std::vector<int> balances;
 
   static GameOptions& Current();
   // Adds the options to the parser, validating their values.

@@ -34,11 +34,11 @@
 #include "game/scenes/ServicesScene.h"
 #include "game/services/ADManager.h"
 #include "game/services/GPGSDemoScript.h"
-#include "game/services/ServiceScreen.h"
 #include "game/services/GameServiceCatalog.h"
 #include "game/services/LocalAdProvider.h"
 #include "game/services/LocalAdScreen.h"
 #include "game/services/LocalGameService.h"
+#include "game/services/ServiceScreen.h"
 #include "game/ui/ScreenLibrary.h"
 #include "game/ui/lobby/FrontUI.h"
 #include "game/ui/play/PlayScreen.h"
@@ -66,6 +66,13 @@ class BootLoader : public eng::Behaviour {
     PlayerInfo* info = PlayerInfo::GetOrCreate();
     InventoryManager::GetOrCreate();  // loads the weapons after the catalogue, before any scene reads them
     if (o.stageGiven) info->selectStageNum = o.stage;
+    if (o.balances.size() == 2) {
+      info->myData.coin = o.balances[0];
+      info->myData.crystal = o.balances[1];
+      info->SetSHOWCOIN(info->myData.coin);
+      info->SetSHOWCRYSTAL(info->myData.crystal);
+      info->SaveData();
+    }
     if (o.scene == "boot") return;
     const int target = o.scene == "fxpreview"  ? kFxPreview
                        : o.scene == "demo"     ? kDemo

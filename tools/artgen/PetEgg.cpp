@@ -38,8 +38,17 @@ std::vector<Pt> BreakLine() {
 // The egg's paint: cream shell, a blue band, pink and gold spots, a few gold stars.
 void EggSurface(cairo_t* cr, const Path& clip) {
   WithClip(cr, clip, [&] {
-    Fill(cr, Path::Line({{0, kCy + 20}, {60, kCy + 4}, {128, kCy + 30}, {196, kCy + 4}, {256, kCy + 20},
-                         {256, kCy + 52}, {196, kCy + 36}, {128, kCy + 62}, {60, kCy + 36}, {0, kCy + 52}}),
+    Fill(cr,
+         Path::Line({{0, kCy + 20},
+                     {60, kCy + 4},
+                     {128, kCy + 30},
+                     {196, kCy + 4},
+                     {256, kCy + 20},
+                     {256, kCy + 52},
+                     {196, kCy + 36},
+                     {128, kCy + 62},
+                     {60, kCy + 36},
+                     {0, kCy + 52}}),
          Hex(0x7ac6ff));
     Fill(cr, Path::Circle(kCx - 40, kCy - 64, 16), Hex(0xff8ab0));
     Fill(cr, Path::Circle(kCx + 46, kCy - 30, 12), Hex(0xff8ab0));
@@ -107,9 +116,8 @@ void Burst(cairo_t* cr) {
   constexpr double c = 256;
   for (int i = 0; i < 16; ++i) {
     const double a0 = i * M_PI / 8, a1 = a0 + M_PI / 20;
-    Path ray = Path::Poly({{c, c},
-                           {c + std::cos(a0) * 250, c + std::sin(a0) * 250},
-                           {c + std::cos(a1) * 250, c + std::sin(a1) * 250}});
+    Path ray = Path::Poly(
+        {{c, c}, {c + std::cos(a0) * 250, c + std::sin(a0) * 250}, {c + std::cos(a1) * 250, c + std::sin(a1) * 250}});
     FillRadial(cr, ray, {c, c}, 20, 250, {{0, Hex(0xfff6c0, 0.9)}, {1, Hex(0xffd860, 0)}});
   }
   Glow(cr, c, c, 170, Hex(0xffffff, 0.85));
@@ -141,11 +149,11 @@ void RegisterPetEgg(SpriteRegistry& reg) {
   reg.Add("pet/egg/shell_bottom", "pets", static_cast<int>(kW), static_cast<int>(kH), 0.5, 0.5,
           [](cairo_t* cr, Rng&) { Shell(cr, false); });
   reg.Add("pet/egg/burst", "pets", 512, 512, 0.5, 0.5, [](cairo_t* cr, Rng&) { Burst(cr); });
-  SpriteDef& right = reg.Add("pet/legend_arrow_right", "pets", 128, 128, 0.5, 0.5,
-                             [](cairo_t* cr, Rng&) { LegendArrow(cr, true); });
+  SpriteDef& right =
+      reg.Add("pet/legend_arrow_right", "pets", 128, 128, 0.5, 0.5, [](cairo_t* cr, Rng&) { LegendArrow(cr, true); });
   right.noMirror = true;
-  SpriteDef& left = reg.Add("pet/legend_arrow_left", "pets", 128, 128, 0.5, 0.5,
-                            [](cairo_t* cr, Rng&) { LegendArrow(cr, false); });
+  SpriteDef& left =
+      reg.Add("pet/legend_arrow_left", "pets", 128, 128, 0.5, 0.5, [](cairo_t* cr, Rng&) { LegendArrow(cr, false); });
   left.noMirror = true;
 }
 
