@@ -30,6 +30,7 @@
 #include "game/save/PlayerInfo.h"
 #include "game/save/SaveStateDump.h"
 #include "game/scenes/GameOptions.h"
+#include "game/scenes/LobbyPagesScene.h"
 #include "game/scenes/PlayScene.h"
 #include "game/scenes/ServicesScene.h"
 #include "game/services/ADManager.h"
@@ -41,6 +42,9 @@
 #include "game/services/ServiceScreen.h"
 #include "game/ui/ScreenLibrary.h"
 #include "game/ui/lobby/FrontUI.h"
+#include "game/ui/lobby/PetPage.h"
+#include "game/ui/lobby/PetSlot.h"
+#include "game/ui/lobby/UI_Pet.h"
 #include "game/ui/play/PlayScreen.h"
 
 namespace GameScenes {
@@ -77,6 +81,8 @@ class BootLoader : public eng::Behaviour {
     const int target = o.scene == "fxpreview"  ? kFxPreview
                        : o.scene == "demo"     ? kDemo
                        : o.scene == "services" ? kServices
+                       : o.scene == "dressing" ? kDressing
+                       : o.scene == "pets"     ? kPets
                                                : kPlay;
     if (!eng::SceneManager::LoadScene(target)) eng::App::Fail("scene '" + o.scene + "' is not available in this build");
   }
@@ -153,7 +159,10 @@ std::string MissingAssets(const std::filesystem::path& dir, eng::SpriteAtlas& at
 std::vector<std::pair<std::string_view, std::vector<LayoutNeed>>> KnownScreens() {
   return {{PlayScreen::kLayout, PlayScreen::Needs()},
           {FrontUI::kLayout, FrontUI::Needs()},
-          {LocalAdScreen::kLayout, LocalAdScreen::Needs()}};
+          {LocalAdScreen::kLayout, LocalAdScreen::Needs()},
+          {PetPage::kLayout, PetPage::Needs()},
+          {UI_Pet::kSlotLayout, {}},
+          {UI_Pet::kLegendSlotLayout, {}}};
 }
 
 }  // namespace
@@ -166,6 +175,8 @@ std::vector<std::string> ControlNames() {
   names.emplace_back(ServiceScreen::kCloseControl);
   names.emplace_back(PlayerController::kSkillControl);
   names.emplace_back(PlayerController::kSlashControl);
+  for (const auto& pet : EnumEntries<EPet>())
+    names.push_back(std::string(PetSlot::kControlPrefix) + std::string(pet.name));
   // Every control a screen layout names, so a script may press any screen's button. A layout that
   // does not read is left out here; start-up reports it with its one line.
   const std::function<void(const LayoutNode&)> collect = [&](const LayoutNode& node) {
@@ -189,6 +200,8 @@ void RegisterAll() {
   eng::SceneManager::AddScene(kBoot, "Boot", BuildBoot);
   eng::SceneManager::AddScene(kPlay, "Play", PlayScene::Build);
   eng::SceneManager::AddScene(kServices, "Services", ServicesScene::Build);
+  eng::SceneManager::AddScene(kDressing, "Dressing", LobbyPagesScene::BuildDressing);
+  eng::SceneManager::AddScene(kPets, "Pets", LobbyPagesScene::BuildPets);
   eng::DemoScene::Register(kDemo);
   eng::SceneManager::AddScene(kFxPreview, "FxPreview", [] {
     BuildingTemplates::SetupLayers();  // the effects draw on the play scene's layers

@@ -5,6 +5,8 @@
 //   7 "Services"  the game service's screens behind two buttons (until the lobby carries them)
 //   8 "Demo"      the engine's own demo (sprites, physics, canvas, particles), for engine checks
 //   9 "FxPreview" the effect preview tool (development only)
+//  10 "Dressing"  the dressing room on its own (until the lobby carries it)
+//  11 "Pets"      the pet page on its own (until the lobby carries it)
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@ inline constexpr int kPlay = 2;
 inline constexpr int kServices = 7;
 inline constexpr int kDemo = 8;
 inline constexpr int kFxPreview = 9;
+inline constexpr int kDressing = 10;
+inline constexpr int kPets = 11;
 
 void RegisterAll();
 // The named controls of every scene's screens, for the input-script check.
