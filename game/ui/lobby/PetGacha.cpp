@@ -85,7 +85,10 @@ void PetGacha::Tap() {
 void PetGacha::ShowCount() {
   if (countText) countText->SetText(std::to_string(count));
   // The shell cracks at two thirds and at one third of the count.
-  if (eggImage) eggImage->SetSprite(count > kStartCount * 2 / 3 ? "pet/egg/0" : count > kStartCount / 3 ? "pet/egg/1" : "pet/egg/2");
+  if (eggImage)
+    eggImage->SetSprite(count > kStartCount * 2 / 3 ? "pet/egg/0"
+                        : count > kStartCount / 3   ? "pet/egg/1"
+                                                    : "pet/egg/2");
 }
 
 void PetGacha::FloatNumber(int value) {
@@ -144,8 +147,8 @@ void PetGacha::Hatch() {
   const EPet key = dontHaveList[static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(dontHaveList.size())))];
   const PetData pet = data->GetPetData(key);
   if (petSpawnParentTrans) {
-    if (eng::GameObject* g = eng::Instantiate(PetTemplates::Get(pet, PetTemplates::EView::Canvas),
-                                              petSpawnParentTrans->transform())) {
+    if (eng::GameObject* g =
+            eng::Instantiate(PetTemplates::Get(pet, PetTemplates::EView::Canvas), petSpawnParentTrans->transform())) {
       g->transform()->SetLocalPosition({0, 0, 0});
       g->transform()->SetLocalScale({kPetScale, kPetScale, 1});
       if (Pet* p = g->GetComponent<Pet>()) p->SetPetData(pet);

@@ -41,14 +41,30 @@ void OnClick(const BuiltScreen& s, std::string_view node, std::function<void()> 
 
 namespace PetPage {
 std::vector<LayoutNeed> Needs() {
-  return {{"ContentCommon"},           {"ContentUnique"},         {"ContentLegendary"},
-          {"SelectedPetIcon", EPart::Image}, {"SelectedPetName", EPart::Text}, {"SelectedPetContent", EPart::Text},
-          {"PetInfo"},                 {"PetMessage"},            {"LegendLeftArrow", EPart::Image},
-          {"LegendRightArrow", EPart::Image}, {"PetGacha"},        {"PetHatchButton", EPart::Button},
-          {"PetHatchFull"},            {"PetSpawnPoint"},         {"PetList", EPart::Image},
-          {"PetListContent"},          {"PetEgg", EPart::Image},  {"PetGachaBackdrop", EPart::Button},
-          {"PetGachaCount", EPart::Text}, {"PetGachaNumbers"},    {"PetGachaSpawn"},
-          {"PetGachaName", EPart::Text}, {"PetGachaBurst", EPart::Image}, {"PetGachaClose", EPart::Button},
+  return {{"ContentCommon"},
+          {"ContentUnique"},
+          {"ContentLegendary"},
+          {"SelectedPetIcon", EPart::Image},
+          {"SelectedPetName", EPart::Text},
+          {"SelectedPetContent", EPart::Text},
+          {"PetInfo"},
+          {"PetMessage"},
+          {"LegendLeftArrow", EPart::Image},
+          {"LegendRightArrow", EPart::Image},
+          {"PetGacha"},
+          {"PetHatchButton", EPart::Button},
+          {"PetHatchFull"},
+          {"PetSpawnPoint"},
+          {"PetList", EPart::Image},
+          {"PetListContent"},
+          {"PetEgg", EPart::Image},
+          {"PetGachaBackdrop", EPart::Button},
+          {"PetGachaCount", EPart::Text},
+          {"PetGachaNumbers"},
+          {"PetGachaSpawn"},
+          {"PetGachaName", EPart::Text},
+          {"PetGachaBurst", EPart::Image},
+          {"PetGachaClose", EPart::Button},
           {"PetHatchPrice", EPart::Text}};
 }
 }  // namespace PetPage

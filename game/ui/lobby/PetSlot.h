@@ -23,7 +23,7 @@ class PetSlot : public eng::Behaviour {
   // --- scene references ---
   eng::Ref<eng::Image> slotBackGround;
   eng::Ref<eng::Image> petIcon;
-  eng::Ref<eng::GameObject> eggIconObj;  // shown while the pet is not owned
+  eng::Ref<eng::GameObject> eggIconObj;   // shown while the pet is not owned
   eng::Ref<eng::GameObject> selectedObj;  // the equipped pet's mark
   eng::Ref<eng::Text> nameText;
   std::string bgNormalSprite = "ui/frame/C";  // frames by tier: C, B, A, S

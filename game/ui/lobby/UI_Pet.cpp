@@ -67,7 +67,7 @@ void UI_Pet::BuildSlots() {
     const PetData pet = data->GetPetData(static_cast<EPet>(k));
     if (pet.key != static_cast<EPet>(k)) continue;  // no record for it
     const bool legend = pet.grade == EObjectClass::S;
-    eng::RectTransform* parent = legend                          ? contentLegendaryTrans.get()
+    eng::RectTransform* parent = legend                         ? contentLegendaryTrans.get()
                                  : pet.grade == EObjectClass::A ? contentUniqueTrans.get()
                                                                 : contentTrans.get();
     if (!parent) continue;
