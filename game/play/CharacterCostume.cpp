@@ -19,7 +19,11 @@ const eng::Sprite* Picture(const std::string& name) {
 
 void CostumeRenderer::SetSprite(const eng::Sprite* sprite) const {
   if (sr) sr->SetSprite(sprite);
-  if (image) image->SetSprite(sprite);
+  if (image) {
+    image->SetSprite(sprite);
+    // An image without a picture would draw its plain rectangle.
+    image->SetColor(sprite ? eng::Color::White() : eng::Color(1, 1, 1, 0));
+  }
 }
 
 const eng::Sprite* CostumeRenderer::sprite() const {

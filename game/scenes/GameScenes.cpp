@@ -41,6 +41,9 @@
 #include "game/services/LocalGameService.h"
 #include "game/services/ServiceScreen.h"
 #include "game/ui/ScreenLibrary.h"
+#include "game/ui/lobby/CostumeSlot.h"
+#include "game/ui/lobby/CostumeSlotManager.h"
+#include "game/ui/lobby/DressingRoomPage.h"
 #include "game/ui/lobby/FrontUI.h"
 #include "game/ui/lobby/PetPage.h"
 #include "game/ui/lobby/PetSlot.h"
@@ -161,6 +164,8 @@ std::vector<std::pair<std::string_view, std::vector<LayoutNeed>>> KnownScreens()
           {FrontUI::kLayout, FrontUI::Needs()},
           {LocalAdScreen::kLayout, LocalAdScreen::Needs()},
           {PetPage::kLayout, PetPage::Needs()},
+          {DressingRoomPage::kLayout, DressingRoomPage::Needs()},
+          {CostumeSlotManager::kSlotLayout, {}},
           {UI_Pet::kSlotLayout, {}},
           {UI_Pet::kLegendSlotLayout, {}}};
 }
@@ -175,6 +180,14 @@ std::vector<std::string> ControlNames() {
   names.emplace_back(ServiceScreen::kCloseControl);
   names.emplace_back(PlayerController::kSkillControl);
   names.emplace_back(PlayerController::kSlashControl);
+  auto costumes = [&names](ECostumeType category, auto entries) {
+    for (const auto& e : entries) names.push_back(CostumeSlot::ControlName(category, e.name));
+  };
+  costumes(ECostumeType::Head, EnumEntries<ECostumeHead>());
+  costumes(ECostumeType::Clothes, EnumEntries<ECostumeClothes>());
+  costumes(ECostumeType::Pants, EnumEntries<ECostumePants>());
+  costumes(ECostumeType::HAT, EnumEntries<ECostumeHat>());
+  costumes(ECostumeType::SHIELD, EnumEntries<ECostumeShield>());
   for (const auto& pet : EnumEntries<EPet>())
     names.push_back(std::string(PetSlot::kControlPrefix) + std::string(pet.name));
   // Every control a screen layout names, so a script may press any screen's button. A layout that

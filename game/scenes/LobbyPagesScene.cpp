@@ -13,6 +13,7 @@
 #include "game/content/BigInteger.h"
 #include "game/save/PlayerInfo.h"
 #include "game/scenes/PlayStateDump.h"
+#include "game/ui/lobby/DressingRoomPage.h"
 #include "game/ui/lobby/PetPage.h"
 
 using eng::RectTransform;
@@ -81,7 +82,7 @@ void Host(const std::function<void(RectTransform*)>& buildPage) {
 namespace LobbyPagesScene {
 
 void BuildDressing() {
-  Host([](RectTransform*) {});
+  Host([](RectTransform* root) { BuildDressingRoomPage(root); });
 }
 
 void BuildPets() {
