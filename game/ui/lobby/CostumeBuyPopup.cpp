@@ -116,9 +116,11 @@ void CostumeBuyPopup::VideoWatched() {
   if (complete) CostumeSave::Buy(e.category, e.key);
   const int watched = slot->VideosWatched();
   if (priceText) priceText->SetText(VideosLeftText(price, watched));
-  eng::StateDump::Event("costume",
-                        {{"slot", CostumeCategoryName(e.category)},
-                         {"key", e.keyName}, {"action", complete ? "buy" : "video"}, {"paid", "video"}, {"watched", watched}});
+  eng::StateDump::Event("costume", {{"slot", CostumeCategoryName(e.category)},
+                                    {"key", e.keyName},
+                                    {"action", complete ? "buy" : "video"},
+                                    {"paid", "video"},
+                                    {"watched", watched}});
   if (!complete) {
     slot->Check();
     return;

@@ -18,7 +18,7 @@
 namespace {
 constexpr float kGridGap = 36;  // between two grids of the list, canvas units
 constexpr float kTopGap = 24;   // above the first grid (room for the worn mark)
-}
+}  // namespace
 
 void CostumeSlotManager::Awake() {
   const DataManager* data = DataManager::Instance();
@@ -125,8 +125,7 @@ void CostumeSlotManager::Layout() {
     if (!grid) continue;
     std::vector<eng::RectTransform*> cells;
     for (const eng::Ref<CostumeSlot>& s : SlotsOf(myLastSelectType))
-      if (s && s->transform()->parent() == grid->transform())
-        cells.push_back(eng::RectTransform::Of(s->gameObject()));
+      if (s && s->transform()->parent() == grid->transform()) cells.push_back(eng::RectTransform::Of(s->gameObject()));
     const int rows = (static_cast<int>(cells.size()) + kColumns - 1) / kColumns;
     const float height = rows > 0 ? rows * kCellH + (rows - 1) * kSpacing : 0;
     grid->gameObject()->SetActive(rows > 0);

@@ -30,8 +30,8 @@ constexpr std::array<const char*, 5> kCategories{"Head", "Clothes", "Pants", "Ha
 // The colour sets of the list and the popup (outline, inside when owned, inside when not). Each is
 // named for the field the list reads; the kinds that use them are in the comments.
 constexpr SlotColor kGoldColor{{0.93f, 0.42f, 0.45f, 1}, {1, 0.93f, 0.93f, 1}, {0.55f, 0.4f, 0.45f, 1}};  // videos
-constexpr SlotColor kDiamondColor{{1, 0.8f, 0.3f, 1}, {1, 0.97f, 0.85f, 1}, {0.55f, 0.5f, 0.4f, 1}};   // coins
-constexpr SlotColor kAdColor{{0.45f, 0.85f, 1, 1}, {0.9f, 0.98f, 1, 1}, {0.38f, 0.5f, 0.58f, 1}};       // diamonds
+constexpr SlotColor kDiamondColor{{1, 0.8f, 0.3f, 1}, {1, 0.97f, 0.85f, 1}, {0.55f, 0.5f, 0.4f, 1}};      // coins
+constexpr SlotColor kAdColor{{0.45f, 0.85f, 1, 1}, {0.9f, 0.98f, 1, 1}, {0.38f, 0.5f, 0.58f, 1}};         // diamonds
 
 void OnClick(const BuiltScreen& s, const std::string& node, std::function<void()> fn) {
   if (auto* b = s.Get<eng::Button>(node)) b->onClick.Subscribe(std::move(fn));
@@ -41,16 +41,26 @@ void OnClick(const BuiltScreen& s, const std::string& node, std::function<void()
 
 namespace DressingRoomPage {
 std::vector<LayoutNeed> Needs() {
-  std::vector<LayoutNeed> needs = {{"CostumeList", EPart::Image},  {"CostumeListContent"},
-                                   {"GridGold"},                   {"GridAD"},
-                                   {"GridDia"},                    {"CharacterLightBulb", EPart::Image},
-                                   {"CharacterTransform"},         {"BuyPopup"},
-                                   {"BuyPanel", EPart::Image},     {"BuyName", EPart::Text},
-                                   {"BuySlotBg", EPart::Image},    {"BuySlotInside", EPart::Image},
-                                   {"BuyIcon", EPart::Image},      {"BuyCoin"},
-                                   {"BuyDiamond"},                 {"BuyAds"},
-                                   {"BuyPrice", EPart::Text},      {"BuyButton", EPart::Button},
-                                   {"BuyButtonText", EPart::Text}, {"BuyClose", EPart::Button}};
+  std::vector<LayoutNeed> needs = {{"CostumeList", EPart::Image},
+                                   {"CostumeListContent"},
+                                   {"GridGold"},
+                                   {"GridAD"},
+                                   {"GridDia"},
+                                   {"CharacterLightBulb", EPart::Image},
+                                   {"CharacterTransform"},
+                                   {"BuyPopup"},
+                                   {"BuyPanel", EPart::Image},
+                                   {"BuyName", EPart::Text},
+                                   {"BuySlotBg", EPart::Image},
+                                   {"BuySlotInside", EPart::Image},
+                                   {"BuyIcon", EPart::Image},
+                                   {"BuyCoin"},
+                                   {"BuyDiamond"},
+                                   {"BuyAds"},
+                                   {"BuyPrice", EPart::Text},
+                                   {"BuyButton", EPart::Button},
+                                   {"BuyButtonText", EPart::Text},
+                                   {"BuyClose", EPart::Button}};
   for (const char* c : kCategories) {
     const std::string n = c;
     needs.push_back({n + "Box"});
