@@ -229,6 +229,16 @@ TEST_F(DressingRoom, TabsShowTheirCategoryAndTheHatTabPutsTheWeaponAway) {
   Tap("tabShield");
   EXPECT_TRUE(Room().hatDisableObjs.front()->activeSelf());
   EXPECT_EQ(shown(list.shieldSlotList), 13);
+  // Clothes dress eight parts at once, for the try-on as for the outfit.
+  Tap("tabClothes");
+  TapSlot(ECostumeType::Clothes, "ADVENTURER", static_cast<int>(ECostumeClothes::ADVENTURER));
+  const CharacterCostume& figure = *Room().characterCostume;
+  for (const CostumeRenderer* r : {&figure.bodySR, &figure.neckSR, &figure.leftArmSR, &figure.leftElbowSR,
+                                   &figure.leftHandSR, &figure.rightArmSR, &figure.rightElbowSR, &figure.rightHandSR})
+    EXPECT_EQ(r->sprite()->name.rfind("costume/clothes/ADVENTURER/", 0), 0u) << r->sprite()->name;
+  EXPECT_EQ(figure.buttSR.sprite()->name, "costume/pants/Normal/butt");
+  Tap("costumeBuyClose");
+  EXPECT_EQ(figure.rightArmSR.sprite()->name, "costume/clothes/Normal/right_arm");
   // The list keeps the content's order within each kind's grid.
   std::vector<std::string> coinShields;
   for (const auto& s : list.shieldSlotList)
