@@ -21,6 +21,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/buildings/BuildingManager.h"
 #include "game/content/DataManager.h"
+#include "game/content/EnumText.h"
 #include "game/play/Character.h"
 #include "game/play/GameManager.h"
 #include "game/play/Pet.h"
@@ -235,6 +236,8 @@ struct ShieldCase {
   EPet pet;
   float coolTime;  // 1.3 s − the pet's bonus
 };
+
+void PrintTo(const ShieldCase& c, std::ostream* os) { *os << ToString(c.pet) << " " << c.coolTime << " s"; }
 
 class PetShield : public PetsInPlay, public ::testing::WithParamInterface<ShieldCase> {};
 

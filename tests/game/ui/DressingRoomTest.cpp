@@ -64,6 +64,10 @@ struct UnpaidCase {
   const char* message;
 };
 
+void PrintTo(const UnpaidCase& c, std::ostream* os) {
+  *os << c.key << " with " << c.coins << " coins, " << c.diamonds << " diamonds";
+}
+
 class DressingRoomUnpaid : public DressingRoom, public ::testing::WithParamInterface<UnpaidCase> {};
 
 TEST_P(DressingRoomUnpaid, ACostumeThatCannotBePaidChangesNothing) {

@@ -94,6 +94,8 @@ struct DrawCase {
   int draws;
 };
 
+void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name << ", " << c.draws << " draws"; }
+
 class PetDraws : public PetPage, public ::testing::WithParamInterface<DrawCase> {};
 
 TEST_P(PetDraws, EachPetNotOwnedIsAsLikelyAndNoOtherComes) {
