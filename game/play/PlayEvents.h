@@ -48,4 +48,8 @@ struct PlayEvents {
   eng::Signal<bool> touchBlockChanged;   // true: the screen's controls ignore touches until false
   // The weapon fired its skill: which one and the weapon's tier (the tier tables' row).
   eng::Signal<ESkill, EObjectClass> skillFired;
+
+  // --- the pet ---
+  eng::Signal<eng::Vec3> petHeartFlying;  // a BONUSHEART pet sends its heart from this world position ...
+  eng::Signal<> petBonusHeart;            // ... and it arrives: the screen adds the bonus heart
 };

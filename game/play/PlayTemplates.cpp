@@ -24,6 +24,7 @@
 #include "game/play/ShieldBase.h"
 #include "game/play/SkillEffects.h"
 #include "game/play/WeaponBase.h"
+#include "game/play/WingControl.h"
 
 namespace {
 
@@ -141,6 +142,7 @@ eng::GameObject* MakeHero(HeroLook look) {
     it->second->AddComponent<CharacterShield>();
     it->second->AddComponent<ShieldBase>();
   }
+  if (auto it = parts.find("body"); it != parts.end()) WingControl::Build(it->second->transform());
 
   // The crackling overlay of the critical buff's blink.
   eng::GameObject* overlay = PlayEffects::Lightning(0);

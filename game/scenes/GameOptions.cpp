@@ -13,7 +13,8 @@ void GameOptions::AddTo(CLI::App& app) {
   GameOptions& o = Current();
   o = GameOptions{};
   app.add_option("--scene", o.scene, "scene to start in")
-      ->check(CLI::IsMember({"boot", "lobby", "play", "fxpreview", "demo", "services", "store", "inventory"}));
+      ->check(CLI::IsMember(
+          {"boot", "lobby", "play", "fxpreview", "demo", "services", "store", "inventory", "dressing", "pets"}));
   app.add_option_function<int>(
          "--stage",
          [&o](const int& s) {
@@ -36,4 +37,13 @@ void GameOptions::AddTo(CLI::App& app) {
         return w && *w != EWeapon::END ? std::string() : "unknown weapon '" + key + "'";
       });
   app.add_flag("--boss", o.boss, "start at the stage's boss wave: its warning and the boss come first");
+  app.add_option("--pet", o.pet, "pet key that follows the hero for this run (the save is not changed)")
+      ->check([](const std::string& key) {
+        const auto p = Parse<EPet>(key);
+        return p && *p != EPet::END ? std::string() : "unknown pet '" + key + "'";
+      });
+  app.add_option("--balances", o.balances, "COIN,DIAMOND: both balances set in the save at start")
+      ->expected(2)
+      ->delimiter(',')
+      ->check(CLI::Range(0, 1000000000));
 }

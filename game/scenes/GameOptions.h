@@ -1,15 +1,16 @@
 #pragma once
 // The game's own command-line options, parsed by the application shell.
 #include <string>
+#include <vector>
 
 namespace CLI {
 class App;
 }
 
 struct GameOptions {
-  std::string scene =
-      "boot";     // boot (the start-up chain) | lobby | play | fxpreview | demo | services | store | inventory
-  int stage = 0;  // start point for --scene play: 0..5, -1 the tutorial
+  // boot (the start-up chain) | lobby | play | fxpreview | demo | services | store | inventory | dressing | pets
+  std::string scene = "boot";
+  int stage = 0;                    // start point for --scene play: 0..5, -1 the tutorial
   bool stageGiven = false;          // --stage was on the command line (else the saved choice holds)
   std::string lang;                 // en | ko | es; empty: the system language
   std::string ads = "ready";        // ready | none: whether a rewarded video is ready
@@ -19,6 +20,10 @@ struct GameOptions {
   bool invincible = false;          // the hero loses no hearts
   std::string weapon;  // a weapon key (SWORD_01 … STORMFANG) the hero holds for this run; empty: the saved choice
   bool boss = false;   // --scene play starts at the start stage's boss wave (the boss comes first)
+  std::string pet;     // a pet key (NONE … PEGASUS) that follows the hero for this run; empty: the saved choice
+  // Coins and diamonds the save is given at start (screenshots and trying the lobby's pages by
+  // hand); empty: the balances as saved.
+  std::vector<int> balances;
 
   static GameOptions& Current();
   // Adds the options to the parser, validating their values.

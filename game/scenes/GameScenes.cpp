@@ -33,6 +33,7 @@
 #include "game/save/PlayerInfo.h"
 #include "game/save/SaveStateDump.h"
 #include "game/scenes/GameOptions.h"
+#include "game/scenes/LobbyPagesScene.h"
 #include "game/scenes/PagesScene.h"
 #include "game/scenes/PlayScene.h"
 #include "game/scenes/ServicesScene.h"
@@ -47,15 +48,21 @@
 #include "game/services/LocalPurchaseProvider.h"
 #include "game/services/ServiceScreen.h"
 #include "game/ui/ScreenLibrary.h"
+#include "game/ui/lobby/CostumeSlot.h"
+#include "game/ui/lobby/CostumeSlotManager.h"
+#include "game/ui/lobby/DressingRoomPage.h"
 #include "game/ui/lobby/EquipmentSlot.h"
 #include "game/ui/lobby/FrontUI.h"
 #include "game/ui/lobby/Go.h"
 #include "game/ui/lobby/InventoryPage.h"
 #include "game/ui/lobby/LobbyScreen.h"
 #include "game/ui/lobby/Opening.h"
+#include "game/ui/lobby/PetPage.h"
+#include "game/ui/lobby/PetSlot.h"
 #include "game/ui/lobby/SettingPopup.h"
 #include "game/ui/lobby/StorePage.h"
 #include "game/ui/lobby/TutorialCompleteScreen.h"
+#include "game/ui/lobby/UI_Pet.h"
 #include "game/ui/lobby/init.h"
 #include "game/ui/play/PlayScreen.h"
 
@@ -84,6 +91,13 @@ class BootLoader : public eng::Behaviour {
     PlayerInfo* info = PlayerInfo::GetOrCreate();
     InventoryManager::GetOrCreate();  // loads the weapons after the catalogue, before any scene reads them
     if (o.stageGiven) info->selectStageNum = o.stage;
+    if (o.balances.size() == 2) {
+      info->myData.coin = o.balances[0];
+      info->myData.crystal = o.balances[1];
+      info->SetSHOWCOIN(info->myData.coin);
+      info->SetSHOWCRYSTAL(info->myData.crystal);
+      info->SaveData();
+    }
     if (o.scene == "boot") {
       gameObject()->AddComponent<Go>();
       return;
@@ -99,6 +113,8 @@ class BootLoader : public eng::Behaviour {
                        : o.scene == "services"  ? kServices
                        : o.scene == "store"     ? kStore
                        : o.scene == "inventory" ? kInventory
+                       : o.scene == "dressing"  ? kDressing
+                       : o.scene == "pets"      ? kPets
                                                 : kPlay;
     if (!eng::SceneManager::LoadScene(target)) eng::App::Fail("scene '" + o.scene + "' is not available in this build");
   }
@@ -208,7 +224,12 @@ std::vector<std::pair<std::string_view, std::vector<LayoutNeed>>> KnownScreens()
       {InventoryPage::kLayout, InventoryPage::Needs()},
       {InventoryPage::kPopupLayout, InventoryPage::PopupNeeds()},
       {EquipmentSlot::kLayout, InventoryPage::SlotNeeds()},
-      {PagesScene::kLayout, PagesScene::Needs()}};
+      {PagesScene::kLayout, PagesScene::Needs()},
+      {PetPage::kLayout, PetPage::Needs()},
+      {DressingRoomPage::kLayout, DressingRoomPage::Needs()},
+      {CostumeSlotManager::kSlotLayout, {}},
+      {UI_Pet::kSlotLayout, {}},
+      {UI_Pet::kLegendSlotLayout, {}}};
   for (auto& screen : LobbyScreen::Layouts()) screens.push_back(std::move(screen));
   return screens;
 }
@@ -224,6 +245,16 @@ std::vector<std::string> ControlNames() {
   names.emplace_back(PlayerController::kSkillControl);
   names.emplace_back(PlayerController::kSlashControl);
   for (const std::string& slot : InventoryPage::SlotControls()) names.push_back(slot);
+  auto costumes = [&names](ECostumeType category, auto entries) {
+    for (const auto& e : entries) names.push_back(CostumeSlot::ControlName(category, e.name));
+  };
+  costumes(ECostumeType::Head, EnumEntries<ECostumeHead>());
+  costumes(ECostumeType::Clothes, EnumEntries<ECostumeClothes>());
+  costumes(ECostumeType::Pants, EnumEntries<ECostumePants>());
+  costumes(ECostumeType::HAT, EnumEntries<ECostumeHat>());
+  costumes(ECostumeType::SHIELD, EnumEntries<ECostumeShield>());
+  for (const auto& pet : EnumEntries<EPet>())
+    names.push_back(std::string(PetSlot::kControlPrefix) + std::string(pet.name));
   // Every control a screen layout names, so a script may press any screen's button. A layout that
   // does not read is left out here; start-up reports it with its one line.
   const std::function<void(const LayoutNode&)> collect = [&](const LayoutNode& node) {
@@ -251,6 +282,8 @@ void RegisterAll() {
   eng::SceneManager::AddScene(kLobby, kLobbyName, [] { BuildLobbyScreen(); });
   eng::SceneManager::AddScene(kStore, "Store", [] { PagesScene::Build(true); });
   eng::SceneManager::AddScene(kInventory, "Inventory", [] { PagesScene::Build(false); });
+  eng::SceneManager::AddScene(kDressing, "Dressing", LobbyPagesScene::BuildDressing);
+  eng::SceneManager::AddScene(kPets, "Pets", LobbyPagesScene::BuildPets);
   eng::DemoScene::Register(kDemo);
   eng::SceneManager::AddScene(kFxPreview, "FxPreview", [] {
     BuildingTemplates::SetupLayers();  // the effects draw on the play scene's layers

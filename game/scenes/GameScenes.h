@@ -8,6 +8,7 @@
 //   8 "Demo"      the engine's own demo (sprites, physics, canvas, particles), for engine checks
 //   9 "FxPreview" the effect preview tool (development only)
 //  10 "Store", 11 "Inventory"  the store and weapon pages in a small scene (until the lobby carries them)
+//  12 "Dressing", 13 "Pets"  the dressing room and the pet page in a small scene (development entries)
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ inline constexpr int kDemo = 8;
 inline constexpr int kFxPreview = 9;
 inline constexpr int kStore = 10;
 inline constexpr int kInventory = 11;
+inline constexpr int kDressing = 12;
+inline constexpr int kPets = 13;
 
 void RegisterAll();
 // The named controls of every scene's screens, for the input-script check.

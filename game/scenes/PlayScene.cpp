@@ -6,6 +6,8 @@
 #include "game/buildings/BuildingServices.h"
 #include "game/buildings/BuildingTemplates.h"
 #include "game/content/DataManager.h"
+#include "game/play/CharacterCostume.h"
+#include "game/play/PetSpawner.h"
 #include "game/play/PlayTemplates.h"
 #include "game/play/PlayerController.h"
 #include "game/play/WeaponBase.h"
@@ -54,13 +56,32 @@ class BossWaveStart : public eng::Behaviour {
   }
 };
 
+// The pet's place beside the hero: a free pet that trails him to his upper left.
+constexpr eng::Vec3 kPetOffset{-1.05f, 1.6f, 0};
+
+// The equipped pet follows the hero; placing it hands its bonuses to him.
+void PlacePet(eng::GameObject* hero) {
+  eng::GameObject* g = eng::GameObject::Create("PetSpawner", hero->transform());
+  g->SetActive(false);  // placed when enabled, once configured
+  auto* spawner = g->AddComponent<PetSpawner>();
+  spawner->parentSetThis = false;
+  spawner->petOffset = kPetOffset;
+  if (!GameOptions::Current().pet.empty()) spawner->petKey = Parse<EPet>(GameOptions::Current().pet);
+  g->SetActive(true);
+}
+
 }  // namespace
 
 void Build() {
   BuildingTemplates::SetupLayers();
   eng::GameObject* hero = BuildHero();
+  // The worn costumes dress him again whenever he is enabled.
+  auto* costume = hero->AddComponent<CharacterCostume>();
+  costume->BindRig(hero->transform()->Find("Model"));
+  costume->RefreshCostume();
   eng::GameObject* rig = BuildCameraRig(hero->transform());
   BuildGameManager(rig->transform());
+  PlacePet(hero);  // with the game manager in place: a bonus-heart pet starts its heart
   EquipSelectedWeapon(hero->GetComponent<PlayerController>());  // singletons wake after the build
   if (!GameOptions::Current().weapon.empty()) EquipRunWeapon(hero, GameOptions::Current().weapon);
   eng::GameObject* spawner = BuildBuildingManager();

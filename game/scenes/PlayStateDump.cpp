@@ -17,6 +17,7 @@
 #include "game/play/PlayerController.h"
 #include "game/play/RunState.h"
 #include "game/play/WeaponBase.h"
+#include "game/save/PlayerInfo.h"
 
 using nlohmann::json;
 
@@ -33,9 +34,35 @@ json Run() {
           {"gameOver", gm->isGameOver},       {"paused", gm->IsPaused()},    {"gameClear", run.gameClear}};
 }
 
+// What the hero wears: the five worn keys of the save, by slot.
+json CostumeKeys() {
+  const PlayerInfo* info = PlayerInfo::Instance();
+  if (!info) return nullptr;
+  const MyData& d = info->myData;
+  return {{"head", ToString(d.myCostumeHead)},
+          {"clothes", ToString(d.myCostumeClothes)},
+          {"pants", ToString(d.myCostumePants)},
+          {"hat", ToString(d.myCostumeHat)},
+          {"shield", ToString(d.myCostumeShield)}};
+}
+
+json PetKey() {
+  const PlayerInfo* info = PlayerInfo::Instance();
+  return info ? json(ToString(info->myData.myPet)) : json(nullptr);
+}
+
+}  // namespace
+
+json HeroOutfit() {
+  if (!PlayerInfo::Instance()) return nullptr;
+  return {{"costume", CostumeKeys()}, {"pet", PetKey()}};
+}
+
+namespace {
+
 json Hero() {
   auto* hero = PlayerController::Instance();
-  if (!hero) return nullptr;
+  if (!hero) return HeroOutfit();
   const eng::Vec3 p = hero->transform()->position();
   Character* c = hero->character.get();
   WeaponBase* w = hero->myWeapon.get();
@@ -49,7 +76,9 @@ json Hero() {
           {"skillGaugeMax", w ? w->skillGauge : 0.f},
           {"damage", hero->MyDamage().ToString()},
           {"criticalMode", w && w->isCriticalMode()},
-          {"dragonMode", w && w->IsDragonMode()}};
+          {"dragonMode", w && w->IsDragonMode()},
+          {"costume", CostumeKeys()},
+          {"pet", PetKey()}};
 }
 
 json Buildings() {

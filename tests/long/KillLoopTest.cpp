@@ -58,9 +58,10 @@ TEST_F(KillLoop, KilledAndTerminatedRunsNeverLoseTheStoreOrGoBackwards) {
   std::vector<int> signals(kKills, SIGKILL);
   signals.insert(signals.end(), kTerms, SIGTERM);
   std::shuffle(signals.begin(), signals.end(), rng);
-  // A run plays to its game over in well under a tenth of a second: the moments spread over start
-  // up, play and the game-over screen.
-  std::uniform_int_distribution<int> waitUs(2'000, 80'000);
+  // The moment of a kill is counted in dump lines (one every 5 frames), not in wall time, so a
+  // busy machine moves it no earlier in the game: 0 lines kills during start-up, the rest spread
+  // over play, the game over and the end screen.
+  std::uniform_int_distribution<int> waitLines(0, 90);
 
   int corrupt = 0, fallBacks = 0, kills = 0, terms = 0, killsLosingCoins = 0;
   long long coinsLost = 0, coinsEarned = 0;
@@ -72,7 +73,9 @@ TEST_F(KillLoop, KilledAndTerminatedRunsNeverLoseTheStoreOrGoBackwards) {
     const pid_t pid = Start({"--headless", "--scene", "play", "--autoplay", "--seed", std::to_string(i), "--data-dir",
                              data.string(), "--dump-state", dump.string(), "--dump-every", "5"});
     ASSERT_GT(pid, 0);
-    ::usleep(static_cast<useconds_t>(waitUs(rng)));
+    const int target = waitLines(rng);
+    for (int polls = 0; polls < 20'000 && Lines(ReadAll(dump)).size() < static_cast<std::size_t>(target); ++polls)
+      ::usleep(500);
     ::kill(pid, signals[i]);
     const Result r = Wait(pid);
     (signals[i] == SIGKILL ? kills : terms) += 1;

@@ -1,5 +1,6 @@
-// Pets (EPet DRAGON ... PEGASUS): two idle frames and an icon each, plus PEGASUS's separate
-// wings. Higher-tier pets glow brighter and carry more gold.
+// Pets (EPet DRAGON ... PEGASUS): two idle frames, two follow frames (leaning into the flight
+// towards +x with speed streaks behind; the game mirrors them for flights to the left) and an icon
+// each, plus PEGASUS's separate wings. Higher-tier pets glow brighter and carry more gold.
 #include <cmath>
 #include <string>
 
@@ -263,6 +264,23 @@ void DrawPet(cairo_t* cr, int pet, int frame) {
   }
 }
 
+// A follow frame: the idle pose tilted into the flight, squashed a little along it, with streaks
+// trailing on the left. Frame 1 has its wings up (the idle frame 1 pose) and the streaks shifted.
+void FollowFrame(cairo_t* cr, int pet, int frame) {
+  for (int i = 0; i < 3; ++i) {
+    const double y = 46 + i * 20 + frame * 4, x0 = 6 + ((i + frame) % 2) * 8;
+    Stroke(cr, Path::Line({{x0, y}, {x0 + 22 - i * 4, y}}), kInk, 9);
+    Stroke(cr, Path::Line({{x0, y}, {x0 + 22 - i * 4, y}}), Hex(0xffffff, 0.9), 4);
+  }
+  cairo_save(cr);
+  cairo_translate(cr, 70, 66);
+  cairo_rotate(cr, 0.24);
+  cairo_scale(cr, 0.9, 0.96);
+  cairo_translate(cr, -64, -64);
+  DrawPet(cr, pet, frame);
+  cairo_restore(cr);
+}
+
 const char* kPetNames[] = {"NONE",   "DRAGON", "GHOST",   "FAIRY",        "CAT",      "BIGDRAGON",
                            "REAPER", "ANGEL",  "GOLDCAT", "DRAGONREAPER", "ANGELCAT", "PEGASUS"};
 
@@ -274,6 +292,9 @@ void RegisterPets(SpriteRegistry& reg) {
     for (int frame = 0; frame < 2; ++frame)
       reg.Add(base + std::to_string(frame), "pets", 128, 128, 0.5, 0.5,
               [pet, frame](cairo_t* cr, Rng&) { DrawPet(cr, pet, frame); });
+    for (int frame = 0; frame < 2; ++frame)
+      reg.Add(base + "follow" + std::to_string(frame), "pets", 128, 128, 0.5, 0.5,
+              [pet, frame](cairo_t* cr, Rng&) { FollowFrame(cr, pet, frame); });
     reg.Add(base + "icon", "pets", 128, 128, 0.5, 0.5, [pet](cairo_t* cr, Rng&) {
       cairo_translate(cr, 64, 64);
       cairo_scale(cr, 0.92, 0.92);

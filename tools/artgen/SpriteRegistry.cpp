@@ -57,6 +57,7 @@ void RegisterAll(SpriteRegistry& reg) {
   RegisterLivingBosses(reg);
   RegisterBuiltBosses(reg);
   RegisterPets(reg);
+  RegisterPetEgg(reg);
   RegisterWeapons(reg);
 }
 

@@ -64,6 +64,7 @@ void RegisterHazards(SpriteRegistry& reg);
 void RegisterHero(SpriteRegistry& reg);
 void RegisterWeapons(SpriteRegistry& reg);
 void RegisterPets(SpriteRegistry& reg);
+void RegisterPetEgg(SpriteRegistry& reg);
 void RegisterIcons(SpriteRegistry& reg);
 void RegisterUi(SpriteRegistry& reg);
 void RegisterPlayScreenArt(SpriteRegistry& reg);

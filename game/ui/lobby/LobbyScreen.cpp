@@ -19,12 +19,16 @@
 #include "game/fx/BackbroundBG.h"
 #include "game/ui/ScreenBuilder.h"
 #include "game/ui/ScreenLibrary.h"
+#include "game/ui/lobby/CenterToast.h"
+#include "game/ui/lobby/DressingRoomPage.h"
 #include "game/ui/lobby/GameStartPopup.h"
 #include "game/ui/lobby/InventoryPage.h"
 #include "game/ui/lobby/LobbyHero.h"
 #include "game/ui/lobby/LobbyHooks.h"
 #include "game/ui/lobby/LogoHidden.h"
 #include "game/ui/lobby/MainTopInfoUI.h"
+#include "game/ui/lobby/PageHooks.h"
+#include "game/ui/lobby/PetPage.h"
 #include "game/ui/lobby/PrivacyPolicy.h"
 #include "game/ui/lobby/RateUsPopup.h"
 #include "game/ui/lobby/RedirectToSettings.h"
@@ -232,10 +236,12 @@ void BuildHome(UIMainManager* ui, const BuiltScreen& home, GameStartPopup* stage
 // lobby's page title above it stays clear.
 constexpr float kPageScale = 0.93f;
 constexpr float kPageDrop = 46;  // canvas units
+inline eng::GameObject* PageObject(eng::GameObject* page) { return page; }
+inline eng::GameObject* PageObject(eng::Behaviour* page) { return page->gameObject(); }
 template <typename Page>
 Page* FitUnderTitle(Page* page) {
   if (!page) return page;
-  eng::RectTransform* rt = eng::RectTransform::Of(page->gameObject());
+  eng::RectTransform* rt = eng::RectTransform::Of(PageObject(page));
   rt->transform()->SetLocalScale({kPageScale, kPageScale, 1});
   rt->SetAnchoredPosition(rt->anchoredPosition() + eng::Vec2{0, -kPageDrop});
   return page;
@@ -257,6 +263,19 @@ void ConnectPages(UIMainManager* ui, const BuiltScreen& frame, UI_Inventory* inv
       if (burstRef) burstRef->GetDiamond();
     };
   }
+  // The dressing room and the pet page show their messages and hold the strip through the lobby.
+  PageHooks::centerMessage = [lobby](const std::string& text) {
+    if (lobby)
+      lobby->CenterMessage(text);
+    else
+      CenterToast::Show(text);  // the pages hosted without the lobby
+  };
+  PageHooks::onlyScrollBlockOn = [lobby] {
+    if (lobby) lobby->OnlyScrollBlockOn();
+  };
+  PageHooks::onlyScrollBlockOff = [lobby] {
+    if (lobby) lobby->OnlyScrollBlockOff();
+  };
   LobbyHooks& hooks = LobbyHooks::Current();
   hooks.touchBlock.Connect(ui, [lobby](bool on) {
     if (lobby) on ? lobby->TouchBlockOn() : lobby->TouchBlockOff();
@@ -327,6 +346,8 @@ eng::GameObject* BuildLobbyScreen() {
     if (i == UIMainManager::kHomePage) BuildHome(ui, content, stagePopup);
     if (i == UIMainManager::kWeaponPage) inventory = FitUnderTitle(BuildInventoryPage(page));
     if (i == UIMainManager::kShopPage) store = FitUnderTitle(BuildStorePage(page));
+    if (i == UIMainManager::kCostumePage) FitUnderTitle(BuildDressingRoomPage(page));
+    if (i == UIMainManager::kPetPage) FitUnderTitle(BuildPetPage(page));
     ui->activeDownButtons.emplace_back(frame.Find(N("PageOn", i)));
     ui->inactiveDownButtons.emplace_back(frame.Find(N("PageOff", i)));
     Bind(frame, N("PageButton", i), [ui, i] { ui->ScrollMoveIndex(i); });

@@ -38,7 +38,9 @@ class UIMainManager : public eng::Behaviour, public eng::SceneSingleton<UIMainMa
  public:
   static constexpr int kPageCount = 5;
   static constexpr int kWeaponPage = 0;
+  static constexpr int kCostumePage = 1;
   static constexpr int kHomePage = 2;
+  static constexpr int kPetPage = 3;
   static constexpr int kShopPage = 4;
   // Title keys and music of pages 0..4.
   static constexpr std::array<const char*, kPageCount> kPageTitleKeys{"weapon", "costume", "main", "pet", "shop"};

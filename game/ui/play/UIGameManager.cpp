@@ -159,6 +159,7 @@ void UIGameManager::ConnectPlayEvents() {
   ev.shieldCoolDownStarted.Connect(this, [this] { ShieldCoolTimeOn(); });
   ev.whiteFlash.Connect(this, [this](float duration, float delay) { FlashScreen(duration, delay); });
   ev.touchBlockChanged.Connect(this, [this](bool on) { on ? TouchBlockOn() : TouchBlockOff(); });
+  ev.petBonusHeart.Connect(this, [this] { SetHpFour(); });
 }
 
 // --- the start ---

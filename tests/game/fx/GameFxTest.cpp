@@ -7,7 +7,7 @@
 #include "game/fx/BackbroundBG.h"
 #include "game/fx/Clock.h"
 #include "game/fx/ParticleCollisionTest.h"
-#include "game/fx/WingControl.h"
+#include "game/play/WingControl.h"
 #include "game/save/PlayerInfo.h"
 #include "tests/game/save/SaveFixture.h"
 
