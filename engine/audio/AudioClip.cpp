@@ -16,8 +16,22 @@ std::unique_ptr<AudioClip> AudioClip::Load(std::string name, std::string file) {
   return clip;
 }
 
+bool AudioClip::Measure() {
+  Mix_Music* music = Mix_LoadMUS(file_.c_str());
+  if (!music) return false;
+  const double seconds = Mix_MusicDuration(music);
+  Mix_FreeMusic(music);
+  if (seconds <= 0) return false;
+  length_ = static_cast<float>(seconds);
+  return true;
+}
+
 bool AudioClip::Decode() {
   if (Audio::HasMixer()) {
+    if (Measure() && length_ > kResidentSeconds) {
+      resident_ = false;  // decoded when a voice starts it
+      return true;
+    }
     chunk_ = Mix_LoadWAV(file_.c_str());
     if (!chunk_) {
       Log::Warn("audio: cannot decode '{}': {}", file_, Mix_GetError());
@@ -47,7 +61,7 @@ bool AudioClip::Decode() {
 Mix_Chunk* AudioClip::Chunk() {
   if (!chunk_ && Audio::HasMixer()) {
     chunk_ = Mix_LoadWAV(file_.c_str());
-    if (!chunk_) Log::Warn("audio: cannot reload '{}': {}", file_, Mix_GetError());
+    if (!chunk_) Log::Warn("audio: cannot decode '{}': {}", file_, Mix_GetError());
   }
   return chunk_;
 }

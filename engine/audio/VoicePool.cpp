@@ -23,6 +23,9 @@ VoicePool& VoicePool::Instance() {
   // The token dies with the engine's systems, so a new Engine (even at the old address) starts clean.
   if (!current || current->engineAlive_.expired()) {
     if (current && Audio::HasMixer()) Mix_HaltChannel(-1);
+    if (current)
+      for (Voice& v : current->voices_)
+        if (v.used) v.clip->ReleaseIfNotResident();
     current.reset(new VoicePool());
     auto token = std::make_shared<char>(0);
     current->engineAlive_ = token;
@@ -65,7 +68,11 @@ void VoicePool::Play(int channel) {
 void VoicePool::Free(int channel) {
   Voice& v = voices_[static_cast<std::size_t>(channel)];
   if (v.used && Audio::HasMixer() && channel < Audio::ChannelCount()) Mix_HaltChannel(channel);
+  AudioClip* clip = v.used ? v.clip : nullptr;
   v = Voice{};
+  // A long clip's samples live only while some voice plays it (see AudioClip.h).
+  if (clip && std::none_of(voices_.begin(), voices_.end(), [clip](const Voice& o) { return o.used && o.clip == clip; }))
+    clip->ReleaseIfNotResident();
 }
 
 int VoicePool::Acquire(int priority) {

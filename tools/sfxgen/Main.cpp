@@ -1,15 +1,22 @@
 // sfxgen OUTDIR [--verbose]: synthesises every sound effect and music loop of the game into
-// OUTDIR/Sound/SFX/<name>.wav and OUTDIR/Sound/BGM/<name>.wav, plus OUTDIR/Sound/manifest.json.
-// The output depends on nothing but this program: every run writes the same bytes.
+// OUTDIR/Sound/SFX/<name>.ogg and OUTDIR/Sound/BGM/<name>.ogg (Ogg Vorbis), plus
+// OUTDIR/Sound/manifest.json. The output depends on nothing but this program: every run writes the
+// same bytes.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "tools/sfxgen/Manifest.h"
 #include "tools/sfxgen/Mastering.h"
+#include "tools/sfxgen/OggVorbisReader.h"
+#include "tools/sfxgen/OggVorbisWriter.h"
 #include "tools/sfxgen/SoundTable.h"
 #include "tools/sfxgen/WavFile.h"
 
@@ -17,6 +24,10 @@ namespace fs = std::filesystem;
 using namespace sfx;
 
 namespace {
+
+// Vorbis VBR qualities: about 64 kb/s for the mono effects and 112 kb/s for the stereo loops.
+constexpr float kEffectQuality = 0.3f;
+constexpr float kMusicQuality = 0.3f;
 
 WavData MonoWav(const Buffer& buffer) {
   WavData wav{kSampleRate, 1, {}};
@@ -35,14 +46,39 @@ WavData StereoWav(const StereoBuffer& music) {
   return wav;
 }
 
-bool Write(const fs::path& root, const WavData& wav, ManifestEntry& entry) {
-  Measure(wav, entry);
+int PeakOf(const WavData& wav) {
+  int peak = 0;
+  for (int16_t s : wav.samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+  return peak;
+}
+
+// Encodes the samples and measures what a player will hear: the file decoded again, so the levels
+// include the codec. Vorbis overshoots sharp peaks by a decibel or more; when the decoded peak passes
+// the ceiling the samples are turned down by the excess (and a margin) and encoded again. `frames`
+// stays the count synthesised, which decoding must give back.
+bool Write(const fs::path& root, const WavData& wav, float quality, ManifestEntry& entry) {
   const fs::path file = root / entry.path;
-  if (!WriteWavFile(file.string(), wav)) {
-    std::fprintf(stderr, "sfxgen: cannot write %s\n", file.string().c_str());
-    return false;
+  const int ceiling = static_cast<int>(32767.0 * std::pow(10.0, kCeilingDb / 20.0));
+  WavData encoded = wav;
+  for (int attempt = 0;; ++attempt) {
+    if (!WriteOggVorbisFile(file.string(), encoded, quality, SeedFromName(entry.name))) {
+      std::fprintf(stderr, "sfxgen: cannot write %s\n", file.string().c_str());
+      return false;
+    }
+    const std::optional<WavData> decoded = ReadOggVorbisFile(file.string());
+    if (!decoded || decoded->Frames() != wav.Frames()) {
+      std::fprintf(stderr, "sfxgen: %s does not decode to its %zu frames\n", file.string().c_str(), wav.Frames());
+      return false;
+    }
+    const int peak = PeakOf(*decoded);
+    if (peak <= ceiling || attempt == 3) {
+      Measure(*decoded, entry);
+      entry.frames = wav.Frames();
+      return true;
+    }
+    const double gain = 0.98 * ceiling / peak;
+    for (int16_t& s : encoded.samples) s = static_cast<int16_t>(std::lround(s * gain));
   }
-  return true;
 }
 
 }  // namespace
@@ -55,7 +91,10 @@ int main(int argc, char** argv) {
   const bool verbose = argc == 3;
   const fs::path root = argv[1];
   std::error_code error;
-  fs::create_directories(root / "Sound" / "SFX", error);
+  // The two folders hold nothing but this program's output: files of an older format go too.
+  fs::remove_all(root / "Sound" / "SFX", error);
+  if (!error) fs::remove_all(root / "Sound" / "BGM", error);
+  if (!error) fs::create_directories(root / "Sound" / "SFX", error);
   if (!error) fs::create_directories(root / "Sound" / "BGM", error);
   if (error) {
     std::fprintf(stderr, "sfxgen: cannot create %s: %s\n", (root / "Sound").string().c_str(), error.message().c_str());
@@ -69,9 +108,9 @@ int main(int argc, char** argv) {
     const LevelReport level = FinishEffect(sound, kEffectLoudnessDb + CategoryOffsetDb(effect.category), kCeilingDb);
     ManifestEntry entry;
     entry.name = std::string(effect.name);
-    entry.path = "Sound/SFX/" + entry.name + ".wav";
+    entry.path = "Sound/SFX/" + entry.name + ".ogg";
     entry.kind = "sfx";
-    if (!Write(root, MonoWav(sound), entry)) return 1;
+    if (!Write(root, MonoWav(sound), kEffectQuality, entry)) return 1;
     if (verbose) {
       std::printf("%-28s %6.3f s  peak %6.2f  rms %6.2f  gain %+6.1f  limited %4.1f dB\n", entry.name.c_str(),
                   entry.seconds, entry.peakDb, entry.rmsDb, level.gainDb, level.reductionDb);
@@ -84,10 +123,10 @@ int main(int argc, char** argv) {
     const double reduction = FinishLoop(music, kMusicLoudnessDb, kCeilingDb);
     ManifestEntry entry;
     entry.name = std::string(track.name);
-    entry.path = "Sound/BGM/" + entry.name + ".wav";
+    entry.path = "Sound/BGM/" + entry.name + ".ogg";
     entry.kind = "bgm";
     entry.loop = true;
-    if (!Write(root, StereoWav(music), entry)) return 1;
+    if (!Write(root, StereoWav(music), kMusicQuality, entry)) return 1;
     if (verbose) {
       std::printf("%-28s %6.3f s  peak %6.2f  rms %6.2f  loop, limited %4.1f dB\n", entry.name.c_str(), entry.seconds,
                   entry.peakDb, entry.rmsDb, reduction);
