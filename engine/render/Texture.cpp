@@ -35,10 +35,14 @@ Texture::~Texture() {
   Live().erase(this);
 }
 
-std::unique_ptr<Texture> Texture::FromFile(std::string path) {
+std::unique_ptr<Texture> Texture::FromFile(std::string path, int width, int height) {
   std::unique_ptr<Texture> t(new Texture());
   t->name_ = path;
   t->path_ = std::move(path);
+  if (width > 0 && height > 0) {
+    t->width_ = width;
+    t->height_ = height;
+  }
   return t;
 }
 
@@ -46,7 +50,12 @@ std::unique_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string 
   std::unique_ptr<Texture> t(new Texture());
   t->name_ = std::move(name);
   t->surface_ = ToRgba(surface);
-  if (!t->surface_) t->loadFailed_ = true;
+  if (!t->surface_) {
+    t->loadFailed_ = true;
+  } else {
+    t->width_ = t->surface_->w;
+    t->height_ = t->surface_->h;
+  }
   return t;
 }
 
@@ -76,40 +85,54 @@ void Texture::EnsureLoaded() const {
   surface_ = ToRgba(IMG_Load(path_.c_str()));
   if (!surface_) {
     loadFailed_ = true;
+    width_ = height_ = 0;
     Log::Error("texture '{}' could not be read: {}", path_, IMG_GetError());
+    return;
   }
+  if (width_ > 0 && (surface_->w != width_ || surface_->h != height_))
+    Log::Warn("texture '{}' is {}x{}, not the {}x{} its index gives", path_, surface_->w, surface_->h, width_, height_);
+  width_ = surface_->w;
+  height_ = surface_->h;
+}
+
+void Texture::DropPixelsIfReloadable() const {
+  if (path_.empty() || keepPixels_ || !surface_) return;
+  SDL_FreeSurface(surface_);
+  surface_ = nullptr;
 }
 
 int Texture::width() const {
-  EnsureLoaded();
-  return surface_ ? surface_->w : 0;
+  if (width_ <= 0) EnsureLoaded();
+  return width_;
 }
 
 int Texture::height() const {
-  EnsureLoaded();
-  return surface_ ? surface_->h : 0;
+  if (height_ <= 0) EnsureLoaded();
+  return height_;
 }
 
 bool Texture::Valid() const {
+  if (surface_ || gpu_) return true;
   EnsureLoaded();
   return surface_ != nullptr;
 }
 
 SDL_Surface* Texture::surface() const {
+  keepPixels_ = true;
   EnsureLoaded();
   return surface_;
 }
 
 SDL_Texture* Texture::GetSdlTexture(SDL_Renderer* renderer, bool silhouette) const {
-  if (!renderer) return nullptr;
-  EnsureLoaded();
-  if (!surface_) return nullptr;
+  if (!renderer || loadFailed_) return nullptr;
   if (gpuOwner_ != renderer) {
     ReleaseGpu();
     gpuOwner_ = renderer;
   }
   SDL_Texture*& slot = silhouette ? gpuSilhouette_ : gpu_;
   if (slot) return slot;
+  EnsureLoaded();  // a file's pixels are read on first use, and again after an upload dropped them
+  if (!surface_) return nullptr;
   if (silhouette) {
     // Same alpha, colour channels white: the flash pass draws this tinted by the flash colour.
     SDL_Surface* white = SDL_DuplicateSurface(surface_);
@@ -131,6 +154,7 @@ SDL_Texture* Texture::GetSdlTexture(SDL_Renderer* renderer, bool silhouette) con
   }
   SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(slot, SDL_ScaleModeLinear);
+  DropPixelsIfReloadable();
   return slot;
 }
 

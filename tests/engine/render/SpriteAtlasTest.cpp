@@ -7,8 +7,10 @@
 #include <random>
 
 #include "engine/core/Log.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -97,6 +99,33 @@ TEST_F(AtlasIndex, PagesLoadOnFirstUseAndUvsPointIntoThem) {
   EXPECT_TRUE(g->texture->IsLoaded());
   EXPECT_EQ(uv[0], (Vec2{0.5f, 0.5f}));  // bottom-left of the top-right quadrant
   EXPECT_EQ(uv[2], (Vec2{1, 0}));
+}
+
+TEST_F(AtlasIndex, WithPageSizesAPageIsReadOnlyToDrawAndItsPixelsGoOnceUploaded) {
+  WriteIndex(R"({"pixelsPerUnit":4,"pages":["tiny_0.png"],"pageSizes":[[4,4]],"sprites":{
+    "green":{"page":0,"x":2,"y":0,"w":2,"h":2,"pivot":[0.5,0]}}})");
+  SpriteAtlas atlas;
+  atlas.SetAssetDir(dir);
+  const Sprite* g = atlas.Get("green");
+  ASSERT_NE(g, nullptr);
+  Vec2 uv[4];
+  g->UVs(uv);
+  EXPECT_EQ(uv[2], (Vec2{1, 0}));
+  EXPECT_FALSE(g->texture->IsLoaded()) << "the index's size is enough to place the sprite";
+  SpriteRenderer* sprite = MakeSprite("g", g, {-2, 0, 0});
+  RenderFrame();
+  EXPECT_TRUE(PixelAtWorld(-2, 0.25f).Near({0, 255, 0, 255})) << PixelAtWorld(-2, 0.25f);
+  EXPECT_FALSE(g->texture->IsLoaded()) << "drawn from the GPU copy; the decoded page is freed";
+  // The white flash needs the pixels again: the page is read back, drawn, and let go once more.
+  sprite->material()->SetFloat(Material::kFlashAmount, 1);
+  RenderFrame();
+  EXPECT_TRUE(PixelAtWorld(-2, 0.25f).Near({255, 255, 255, 255})) << PixelAtWorld(-2, 0.25f);
+  EXPECT_FALSE(g->texture->IsLoaded());
+  EXPECT_EQ(g->texture->width(), 4);
+  // Whoever asks for the surface reads pixels: from then on they stay.
+  ASSERT_NE(g->texture->surface(), nullptr);
+  RenderFrame();
+  EXPECT_TRUE(g->texture->IsLoaded());
 }
 
 TEST_F(AtlasIndex, DrawsTheRightPartOfThePage) {
