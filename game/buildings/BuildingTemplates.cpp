@@ -24,6 +24,7 @@
 #include "game/buildings/StageThemeFields.h"
 #include "game/content/ConstValue.h"
 #include "game/content/ContentError.h"
+#include "game/content/ContentFolder.h"
 
 namespace {
 
@@ -193,7 +194,7 @@ void CheckTheme(const BuildingContent& content, const ThemeDef& def, const std::
 
 namespace BuildingTemplates {
 
-std::filesystem::path DefaultFile() { return std::filesystem::path(SF_CONTENT_DIR) / "buildings.json"; }
+std::filesystem::path DefaultFile() { return ContentFolder::Get() / "buildings.json"; }
 
 std::string_view ThemeName(int stage) {
   static constexpr std::string_view kNames[kStageCount] = {"forest", "deepsea", "sky", "desert", "factory", "hell"};

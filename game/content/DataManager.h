@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "engine/core/Behaviour.h"
+#include "game/content/ContentFolder.h"
 #include "game/content/GameTables.h"
 
 class DataManager : public eng::Behaviour, public GameTables {
@@ -23,7 +24,7 @@ class DataManager : public eng::Behaviour, public GameTables {
   explicit DataManager(GameTables tables);
 
   // Where Awake reads the lists from when none were handed over.
-  std::filesystem::path contentFolder = SF_CONTENT_DIR;
+  std::filesystem::path contentFolder = ContentFolder::Get();
 
   void Awake() override;
   void OnDestroy() override;

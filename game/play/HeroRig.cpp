@@ -7,6 +7,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/content/ContentError.h"
+#include "game/content/ContentFolder.h"
 #include "game/content/EnumText.h"
 #include "game/save/PlayerInfo.h"
 
@@ -58,7 +59,7 @@ std::string HeroLook::SpriteFor(const std::string& part) const {
   return {};
 }
 
-std::filesystem::path HeroRig::DefaultFile() { return std::filesystem::path(SF_CONTENT_DIR) / "hero_rig.json"; }
+std::filesystem::path HeroRig::DefaultFile() { return ContentFolder::Get() / "hero_rig.json"; }
 
 const HeroRig& HeroRig::Default() {
   static const HeroRig rig = Load(DefaultFile());

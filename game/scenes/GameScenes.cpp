@@ -12,8 +12,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/ui/GlyphCache.h"
 #include "game/buildings/BuildingTemplates.h"
 #include "game/content/ContentError.h"
+#include "game/content/ContentFolder.h"
 #include "game/content/DataManager.h"
 #include "game/i18n/LanguageManager.h"
 #include "game/play/EffectPreview.h"
@@ -59,18 +61,29 @@ void BuildBoot() {
   eng::GameObject::Create("BootLoader")->AddComponent<BootLoader>();
 }
 
-// Generated art and sound: $SF_ASSET_DIR, else "assets" beside the program, else the build's folder.
+// The program's own folder: an installed game keeps its assets and content beside it.
+std::filesystem::path ProgramDir() {
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::path() : exe.parent_path();
+}
+
+// Generated art, sound and fonts: $SF_ASSET_DIR, else "assets" beside the program, else the
+// build's folder (a program run from elsewhere in the build tree).
 std::filesystem::path FindAssetDir() {
   if (const char* env = std::getenv("SF_ASSET_DIR"); env && *env) return env;
   std::error_code ec;
-  const auto beside = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "assets";
-  if (!ec && std::filesystem::exists(beside / "atlas" / "index.json", ec)) return beside;
+  const auto beside = ProgramDir() / "assets";
+  if (!ProgramDir().empty() && std::filesystem::exists(beside / "atlas" / "index.json", ec)) return beside;
   return SF_ASSET_DIR;
 }
 
-// Authored data: $SF_CONTENT_DIR, else the repository's content folder.
+// Authored data: $SF_CONTENT_DIR, else "content" beside the program, else the repository's folder.
 std::filesystem::path FindContentDir() {
   if (const char* env = std::getenv("SF_CONTENT_DIR"); env && *env) return env;
+  std::error_code ec;
+  const auto beside = ProgramDir() / "content";
+  if (!ProgramDir().empty() && std::filesystem::exists(beside / GameDictionary::kFileName, ec)) return beside;
   return SF_CONTENT_DIR;
 }
 
@@ -90,8 +103,10 @@ void Startup() {
   const auto assets = FindAssetDir();
   eng::SpriteAtlas::Main().SetAssetDir(assets);
   eng::Resources::SetAssetDir(assets.string());
+  eng::GlyphCache::SetFontDir((assets / "fonts").string());
+  ContentFolder::Set(FindContentDir());
   try {
-    GameTables tables = GameTables::Load(FindContentDir());
+    GameTables tables = GameTables::Load(ContentFolder::Get());
     auto& atlas = eng::SpriteAtlas::Main();
     if (atlas.Load()) {
       const auto problems = tables.ValidateSprites([&](std::string_view n) { return atlas.Has(n); });
