@@ -342,7 +342,7 @@ int App::Run(int argc, char** argv, const std::function<void()>& startup) {
         lastDumped = frame;
       }
       if (window.IsOpen()) {
-        const double measured = pacer.Wait(Time::TargetFrameRate());
+        const double measured = pacer.Wait(Time::TargetFrameRate(), window.vsync());
         realDt = o.fixedDt > 0 ? o.fixedDt : (measured > 0 ? measured : kDefaultFixedDt);
       }
     }

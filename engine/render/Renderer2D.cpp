@@ -48,6 +48,7 @@ void Renderer2D::SetViewport(Rect pixels) {
   Flush();
   viewport_ = pixels;
   if (!target_) return;
+  Texture::SetDetailForView(static_cast<int>(pixels.h));
   const SDL_Rect r{static_cast<int>(pixels.x), static_cast<int>(pixels.y), static_cast<int>(pixels.w),
                    static_cast<int>(pixels.h)};
   SDL_RenderSetViewport(target_, &r);

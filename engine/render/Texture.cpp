@@ -3,7 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <unordered_set>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/core/Log.h"
 
@@ -22,6 +27,32 @@ SDL_Surface* ToRgba(SDL_Surface* s) {
   SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(s);
   return c;
+}
+
+float detail = 1;
+
+// Half the width and height, each pixel the mean of four (alpha-weighted colour, so transparent
+// neighbours do not darken an edge); an odd last row or column is dropped.
+SDL_Surface* Halve(const SDL_Surface* s) {
+  const int w = std::max(1, s->w / 2), h = std::max(1, s->h / 2);
+  SDL_Surface* d = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!d) return nullptr;
+  for (int y = 0; y < h; ++y) {
+    const auto* r0 = static_cast<const std::uint8_t*>(s->pixels) + 2 * y * s->pitch;
+    const auto* r1 = r0 + (2 * y + 1 < s->h ? s->pitch : 0);
+    auto* out = static_cast<std::uint8_t*>(d->pixels) + y * d->pitch;
+    for (int x = 0; x < w; ++x) {
+      const std::uint8_t* p[4] = {r0 + 8 * x, r0 + 8 * x + 4, r1 + 8 * x, r1 + 8 * x + 4};
+      unsigned a = 0, c[3] = {0, 0, 0};
+      for (const std::uint8_t* q : p) {
+        a += q[3];
+        for (int k = 0; k < 3; ++k) c[k] += q[k] * q[3];
+      }
+      for (int k = 0; k < 3; ++k) out[4 * x + k] = static_cast<std::uint8_t>(a ? (c[k] + a / 2) / a : 0);
+      out[4 * x + 3] = static_cast<std::uint8_t>((a + 2) / 4);
+    }
+  }
+  return d;
 }
 
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(Mathf::Clamp01(v) * 255.f + 0.5f); }
@@ -99,7 +130,22 @@ void Texture::DropPixelsIfReloadable() const {
   if (path_.empty() || keepPixels_ || !surface_) return;
   SDL_FreeSurface(surface_);
   surface_ = nullptr;
+#ifdef __GLIBC__
+  malloc_trim(0);  // a decoded page is many megabytes: hand them back now, not at some later free
+#endif
 }
+
+bool Texture::Reducible() const { return !path_.empty() && std::max(width_, height_) > kDetailMinSide; }
+
+void Texture::SetDetailForView(int viewHeightPixels) {
+  const float level = viewHeightPixels > 0 && viewHeightPixels <= kHalfDetailMaxViewHeight ? 0.5f : 1.f;
+  if (level == detail) return;
+  detail = level;
+  for (const Texture* t : Live())
+    if (t->Reducible()) t->ReleaseGpu();
+}
+
+float Texture::Detail() { return detail; }
 
 int Texture::width() const {
   if (width_ <= 0) EnsureLoaded();
@@ -133,10 +179,15 @@ SDL_Texture* Texture::GetSdlTexture(SDL_Renderer* renderer, bool silhouette) con
   if (slot) return slot;
   EnsureLoaded();  // a file's pixels are read on first use, and again after an upload dropped them
   if (!surface_) return nullptr;
+  SDL_Surface* reduced = detail < 1 && Reducible() ? Halve(surface_) : nullptr;
+  SDL_Surface* source = reduced ? reduced : surface_;
   if (silhouette) {
     // Same alpha, colour channels white: the flash pass draws this tinted by the flash colour.
-    SDL_Surface* white = SDL_DuplicateSurface(surface_);
-    if (!white) return nullptr;
+    SDL_Surface* white = SDL_DuplicateSurface(source);
+    if (!white) {
+      if (reduced) SDL_FreeSurface(reduced);
+      return nullptr;
+    }
     SDL_LockSurface(white);
     for (int y = 0; y < white->h; ++y) {
       auto* row = static_cast<std::uint8_t*>(white->pixels) + y * white->pitch;
@@ -146,8 +197,9 @@ SDL_Texture* Texture::GetSdlTexture(SDL_Renderer* renderer, bool silhouette) con
     slot = SDL_CreateTextureFromSurface(renderer, white);
     SDL_FreeSurface(white);
   } else {
-    slot = SDL_CreateTextureFromSurface(renderer, surface_);
+    slot = SDL_CreateTextureFromSurface(renderer, source);
   }
+  if (reduced) SDL_FreeSurface(reduced);
   if (!slot) {
     Log::Error("texture '{}' could not be uploaded: {}", name_, SDL_GetError());
     return nullptr;

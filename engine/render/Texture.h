@@ -6,6 +6,10 @@
 // it is decoded again from the file when something reads the pixels (surface(), the silhouette, a
 // new renderer). Textures made in memory keep their pixels: there is no file to read them back from.
 //
+// Detail: a view at most kHalfDetailMaxViewHeight pixels tall shows the art at about half the size
+// it was drawn at or less, so a big file texture (a side over kDetailMinSide) goes to the GPU at half
+// its width and height there, a quarter of the memory. Sizes and UVs stay those of the full image.
+//
 // Every texture also offers a white silhouette (RGB white, the image's alpha): sprites flash white
 // by drawing it over themselves with the flash amount as alpha.
 #include <cstdint>
@@ -56,6 +60,12 @@ class Texture {
   void ReleaseGpu() const;
   // Releases the GPU copies of every live texture.
   static void ReleaseAllGpu();
+  // The renderer's view height in pixels picks the detail (see the top); a change of level drops
+  // the GPU copies it concerns, to be made again when next drawn.
+  static constexpr int kHalfDetailMaxViewHeight = 1000;
+  static constexpr int kDetailMinSide = 1024;
+  static void SetDetailForView(int viewHeightPixels);
+  static float Detail();  // 1 or 0.5
   // Number of live textures whose pixels are loaded (tests of lazy loading).
   static int LoadedCount();
 
@@ -63,6 +73,7 @@ class Texture {
   Texture();
   void EnsureLoaded() const;
   void DropPixelsIfReloadable() const;  // after an upload: a file's CPU copy goes unless kept
+  bool Reducible() const;               // a big file texture, uploaded at the current detail
 
   std::string name_;
   std::string path_;                    // empty for textures made in memory

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
+#include "engine/render/Renderer2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
@@ -126,6 +127,46 @@ TEST_F(AtlasIndex, WithPageSizesAPageIsReadOnlyToDrawAndItsPixelsGoOnceUploaded)
   ASSERT_NE(g->texture->surface(), nullptr);
   RenderFrame();
   EXPECT_TRUE(g->texture->IsLoaded());
+}
+
+TEST_F(AtlasIndex, BigPagesGoToTheGpuAtHalfDetailInSmallViews) {
+  // 1030 x 2: opaque red pixels beside transparent ones, so a half pixel is red, half covered.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1030, 2, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 1030; ++x) {
+      auto* p = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+      p[0] = x % 2 ? 0 : 255;
+      p[1] = p[2] = 0;
+      p[3] = x % 2 ? 0 : 255;
+    }
+  ASSERT_EQ(IMG_SavePNG(s, (dir / "atlas" / "wide.png").c_str()), 0);
+  SDL_FreeSurface(s);
+  auto page = Texture::FromFile((dir / "atlas" / "wide.png").string(), 1030, 2);
+  auto small = Texture::FromFile((dir / "atlas" / "tiny_0.png").string());
+  SDL_Renderer* r = Renderer2D::Current()->target();
+  auto gpuSize = [&](const Texture& t) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(t.GetSdlTexture(r), nullptr, nullptr, &w, &h);
+    return std::pair{w, h};
+  };
+  Texture::SetDetailForView(960);
+  EXPECT_EQ(gpuSize(*page), (std::pair{515, 1}));
+  EXPECT_EQ(gpuSize(*small), (std::pair{4, 4})) << "small textures keep every pixel";
+  EXPECT_EQ(page->width(), 1030) << "sizes, and so UVs, are those of the full picture";
+  SDL_Texture* t = page->GetSdlTexture(r);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  const SDL_Rect texel{0, 0, 1, 1};
+  SDL_RenderCopy(r, t, &texel, &texel);
+  std::uint8_t px[4] = {};
+  SDL_RenderReadPixels(r, &texel, SDL_PIXELFORMAT_RGBA32, px, 4);
+  EXPECT_EQ(px[0], 255) << "colour weighted by coverage: no dark fringe from the clear pixels";
+  EXPECT_NEAR(px[3], 128, 1);
+  page->ReleaseGpu();
+  Texture::SetDetailForView(1920);  // a taller view: made again at full detail
+  EXPECT_EQ(gpuSize(*page), (std::pair{1030, 2}));
+  page.reset();
+  small.reset();
 }
 
 TEST_F(AtlasIndex, DrawsTheRightPartOfThePage) {
