@@ -1,5 +1,7 @@
 #include "engine/render/Renderer2D.h"
 
+#include <chrono>
+
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 
@@ -36,6 +38,7 @@ void Renderer2D::SetTarget(SDL_Renderer* target) {
 void Renderer2D::BeginFrame(Color clear) {
   drawCalls_ = 0;
   quadCount_ = 0;
+  sdlDrawSeconds_ = 0;
   blend_ = EBlend::Alpha;
   silhouette_ = false;
   if (!target_) return;
@@ -130,8 +133,10 @@ void Renderer2D::Flush() {
   if (target_) {
     if (SDL_Texture* t = Resolve(batchTexture_)) {
       SDL_SetTextureBlendMode(t, blend_ == EBlend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+      const auto start = std::chrono::steady_clock::now();
       SDL_RenderGeometry(target_, t, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                          static_cast<int>(indices_.size()));
+      sdlDrawSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       ++drawCalls_;
     }
   }

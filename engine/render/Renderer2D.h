@@ -87,6 +87,9 @@ class Renderer2D {
   // Counters of the current frame (reset by BeginFrame): geometry calls and quads submitted.
   int drawCalls() const { return drawCalls_; }
   int quadCount() const { return quadCount_; }
+  // Seconds spent inside SDL's geometry calls since BeginFrame: the rasteriser with a software
+  // target (benchmarks subtract it to see the engine's own share of a frame).
+  double sdlDrawSeconds() const { return sdlDrawSeconds_; }
 
  private:
   void Append(const Texture* tex, const SDL_Vertex* v, int n, const int* idx, int ni);
@@ -104,6 +107,7 @@ class Renderer2D {
   std::unordered_map<std::string, std::unique_ptr<Texture>> cache_;
   int drawCalls_ = 0;
   int quadCount_ = 0;
+  double sdlDrawSeconds_ = 0;
 };
 
 }  // namespace eng
