@@ -293,6 +293,8 @@ int App::Run(int argc, char** argv, const std::function<void()>& startup) {
     }
 
     std::size_t nextShot = 0;
+    bool firstDrawn = false;
+    bool presented = false;  // this frame reached the display (a repeated frame is not shown again)
     long long lastDumped = -1;
     double realDt = o.fixedDt > 0 ? o.fixedDt : kDefaultFixedDt;
     while (!Failed() && !engine.QuitRequested() && !interrupted) {
@@ -323,6 +325,7 @@ int App::Run(int argc, char** argv, const std::function<void()>& startup) {
       }
       if (renderer.HasTarget()) renderer.EndFrame();
 
+      presented = false;
       if (shooting) {
         for (; nextShot < o.screenshots.size() && o.screenshots[nextShot].frame == frame; ++nextShot) {
           std::string error;
@@ -333,7 +336,16 @@ int App::Run(int argc, char** argv, const std::function<void()>& startup) {
         }
         if (window.IsOpen()) window.RefreshSize();
       } else if (window.IsOpen()) {
-        window.Present();
+        presented = window.Present(renderer.FrameDiffersFromShown());
+        if (presented) renderer.MarkFrameShown();
+      }
+      if (!firstDrawn && (shooting || window.IsOpen())) {
+        // For start-up measurements (bench/figures.sh): an absolute time a launcher can subtract from.
+        firstDrawn = true;
+        Log::Info(
+            "first frame drawn at {} ns on the system clock",
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count());
       }
       OS::ReapChildren();
 
@@ -342,7 +354,7 @@ int App::Run(int argc, char** argv, const std::function<void()>& startup) {
         lastDumped = frame;
       }
       if (window.IsOpen()) {
-        const double measured = pacer.Wait(Time::TargetFrameRate(), window.vsync());
+        const double measured = pacer.Wait(Time::TargetFrameRate(), window.vsync() && presented);
         realDt = o.fixedDt > 0 ? o.fixedDt : (measured > 0 ? measured : kDefaultFixedDt);
       }
     }

@@ -77,13 +77,25 @@ bool Window::PumpEvents() {
     if (e.type == SDL_WINDOWEVENT &&
         (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED))
       RefreshSize();
+    if (e.type == SDL_WINDOWEVENT &&
+        (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+         e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+         e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED))
+      mustShow_ = true;
     Input::HandleEvent(e);
   }
   return open;
 }
 
-void Window::Present() {
-  if (renderer_) SDL_RenderPresent(renderer_);
+bool Window::Present(bool changed) {
+  if (!renderer_) return false;
+  if (!changed && !mustShow_) {
+    SDL_RenderFlush(renderer_);  // the queued commands run, so they do not pile up
+    return false;
+  }
+  SDL_RenderPresent(renderer_);
+  mustShow_ = false;
+  return true;
 }
 
 }  // namespace eng
