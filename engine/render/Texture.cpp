@@ -32,17 +32,19 @@ SDL_Surface* ToRgba(SDL_Surface* s) {
 float detail = 1;
 
 // Half the width and height, each pixel the mean of four (alpha-weighted colour, so transparent
-// neighbours do not darken an edge); an odd last row or column is dropped.
+// neighbours do not darken an edge); an odd last row or column is dropped. Null below 2 x 2.
 SDL_Surface* Halve(const SDL_Surface* s) {
-  const int w = std::max(1, s->w / 2), h = std::max(1, s->h / 2);
+  if (s->w < 2 || s->h < 2) return nullptr;  // nothing to halve: the caller keeps the full picture
+  const int w = s->w / 2, h = s->h / 2;
   SDL_Surface* d = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!d) return nullptr;
   for (int y = 0; y < h; ++y) {
-    const auto* r0 = static_cast<const std::uint8_t*>(s->pixels) + 2 * y * s->pitch;
-    const auto* r1 = r0 + (2 * y + 1 < s->h ? s->pitch : 0);
-    auto* out = static_cast<std::uint8_t*>(d->pixels) + y * d->pitch;
+    const auto* r0 = static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(2 * y) * s->pitch;
+    const auto* r1 = r0 + s->pitch;
+    auto* out = static_cast<std::uint8_t*>(d->pixels) + static_cast<std::ptrdiff_t>(y) * d->pitch;
     for (int x = 0; x < w; ++x) {
-      const std::uint8_t* p[4] = {r0 + 8 * x, r0 + 8 * x + 4, r1 + 8 * x, r1 + 8 * x + 4};
+      const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(x) * 8;
+      const std::uint8_t* p[4] = {r0 + at, r0 + at + 4, r1 + at, r1 + at + 4};
       unsigned a = 0, c[3] = {0, 0, 0};
       for (const std::uint8_t* q : p) {
         a += q[3];
