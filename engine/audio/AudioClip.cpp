@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <chrono>
+
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 
@@ -59,14 +61,36 @@ bool AudioClip::Decode() {
 }
 
 Mix_Chunk* AudioClip::Chunk() {
-  if (!chunk_ && Audio::HasMixer()) {
+  if (decoding_.valid()) {
+    chunk_ = decoding_.get();
+    if (!chunk_) {
+      Log::Warn("audio: cannot decode '{}'", file_);
+      undecodable_ = true;
+    }
+  }
+  if (!chunk_ && !undecodable_ && Audio::HasMixer()) {
     chunk_ = Mix_LoadWAV(file_.c_str());
     if (!chunk_) Log::Warn("audio: cannot decode '{}': {}", file_, Mix_GetError());
   }
   return chunk_;
 }
 
+Mix_Chunk* AudioClip::ChunkWithoutWaiting() {
+  if (chunk_ || undecodable_ || !Audio::HasMixer()) return chunk_;
+  if (!decoding_.valid()) {
+    // Reads the file and converts to the open mixer's format: nothing the audio thread shares.
+    decoding_ = std::async(std::launch::async, [file = file_] { return Mix_LoadWAV(file.c_str()); });
+    return nullptr;
+  }
+  if (decoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+  return Chunk();
+}
+
 void AudioClip::ReleaseChunk() {
+  if (decoding_.valid()) {
+    Mix_Chunk* late = decoding_.get();
+    if (late && Audio::HasMixer()) Mix_FreeChunk(late);
+  }
   if (chunk_ && Audio::HasMixer()) Mix_FreeChunk(chunk_);
   chunk_ = nullptr;
 }

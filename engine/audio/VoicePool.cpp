@@ -59,9 +59,14 @@ void VoicePool::ApplyVolume(int channel) {
 void VoicePool::Play(int channel) {
   Voice& v = voices_[static_cast<std::size_t>(channel)];
   v.deviceLoops = !v.oneShot && v.source->loop();
+  v.deviceStarted = false;
   if (!Audio::HasMixer()) return;
   ApplyVolume(channel);
-  if (Mix_Chunk* chunk = v.clip->Chunk()) Mix_PlayChannel(channel, chunk, v.deviceLoops ? -1 : 0);
+  // A resident clip plays at once; a long one may still be decoding (Update starts it when ready).
+  Mix_Chunk* chunk = v.clip->resident() ? v.clip->Chunk() : v.clip->ChunkWithoutWaiting();
+  if (!chunk) return;
+  Mix_PlayChannel(channel, chunk, v.deviceLoops ? -1 : 0);
+  v.deviceStarted = true;
   if (v.paused) Mix_Pause(channel);
 }
 
@@ -179,8 +184,10 @@ void VoicePool::Update() {
       }
       v.time = std::fmod(v.time, length);
     }
+    // Samples decoded since the voice began: the device joins in (the voice's clock ran on meanwhile).
+    if (!v.deviceStarted && Audio::HasMixer() && v.clip->ChunkWithoutWaiting()) Play(channel);
     // The loop flag may have changed since the device channel started: restart it to match.
-    if (loops != v.deviceLoops && Audio::HasMixer()) {
+    if (v.deviceStarted && loops != v.deviceLoops && Audio::HasMixer()) {
       if (loops || !Mix_Playing(channel))
         Play(channel);
       else

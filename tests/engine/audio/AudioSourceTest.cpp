@@ -2,11 +2,13 @@
 #include <SDL_mixer.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/Audio.h"
@@ -135,6 +137,14 @@ TEST_F(AudioSources, ALongClipHoldsSamplesOnlyWhileAVoicePlaysIt) {
   }
   Frames(2);
   EXPECT_TRUE(score->IsDecoded());
+  EXPECT_TRUE(current->isPlaying()) << "the voice runs on the engine's clock while it decodes";
+  // Decoded on a worker thread, the device joins in on a later frame (generous bound: 2 s).
+  const int channel = current->Voices().at(0).channel;
+  for (int i = 0; i < 400 && !Mix_Playing(channel); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    Frames(1);
+  }
+  EXPECT_TRUE(Mix_Playing(channel));
   fading->Stop();
   Frames(1);
   EXPECT_TRUE(score->IsDecoded()) << "still playing on the other source";
