@@ -12,17 +12,14 @@ double FramePacer::Elapsed() const {
 double FramePacer::Wait(int fps, bool vsync) {
   if (started_ && fps > 0) {
     const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
-    if (vsync) {
-      const auto slack = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kVsyncSlack));
-      const auto until = last_ + period - slack;
-      if (Clock::now() < until) std::this_thread::sleep_until(until);
+    const auto slack = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kVsyncSlack));
+    deadline_ += period;
+    const auto now = Clock::now();
+    if (now > deadline_ + period) {
+      deadline_ = now;  // more than a frame behind: start the schedule again
     } else {
-      deadline_ += period;
-      const auto now = Clock::now();
-      if (now > deadline_ + period)
-        deadline_ = now;  // more than a frame behind: start the schedule again
-      else if (now < deadline_)
-        std::this_thread::sleep_until(deadline_);
+      const auto until = vsync ? deadline_ - slack : deadline_;
+      if (now < until) std::this_thread::sleep_until(until);
     }
   }
   const auto now = Clock::now();

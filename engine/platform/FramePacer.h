@@ -2,11 +2,11 @@
 // Holds the main loop to a frame rate without burning the CPU: Wait() sleeps (never spins) until the
 // frame's deadline.
 //
-// Without vsync the deadlines are a fixed schedule, 1/fps apart, so the cadence stays even however
-// long each frame's work took; a frame that ran more than a whole period late is not made up for
-// (the schedule restarts from now). With vsync the presented frame already waited for the display:
-// Wait only sleeps when the display is faster than the rate asked for, up to a little before the
-// next period ends, so the following present still meets its vertical blank.
+// The deadlines are a fixed schedule, 1/fps apart, so the cadence stays even however long each
+// frame's work took; a frame that ran more than a whole period late is not made up for (the schedule
+// restarts from now). With vsync the present itself waits for the display, so Wait stops a little
+// short of the deadline and the following present still meets its vertical blank; a display that
+// does not really wait (a virtual one) still gets no more than fps frames a second.
 #include <chrono>
 #include <cstdint>
 

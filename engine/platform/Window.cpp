@@ -2,11 +2,34 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 
 namespace eng {
+
+namespace {
+
+// Whether the machine has a GPU the window could draw with. On Linux without a DRM render node,
+// Mesa's "accelerated" OpenGL is a software rasteriser that costs far more memory (its LLVM code
+// alone is some 55 MB) and CPU than SDL's own software renderer drawing straight into the window;
+// measured here: 108 MB and 10 s of CPU against 195 MB and 32 s for 1500 frames of play. A choice
+// of renderer made through SDL_RENDER_DRIVER is left to SDL.
+bool PreferSoftwareDrawing() {
+#ifdef __linux__
+  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return false;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (entry.path().filename().string().starts_with("renderD")) return false;
+  return true;
+#else
+  return false;
+#endif
+}
+
+}  // namespace
 
 bool Window::Open(const WindowDef& def, std::string& error) {
   Close();
@@ -31,7 +54,12 @@ bool Window::Open(const WindowDef& def, std::string& error) {
   }
   SDL_SetWindowMinimumSize(window_, 90, 160);
   const Uint32 vsyncFlag = def.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
+  if (PreferSoftwareDrawing()) {
+    // The window's own pixels, shown without an OpenGL layer in between.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
   if (!renderer_) {
     Log::Warn("no accelerated renderer ({}); drawing in software", SDL_GetError());
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -43,7 +71,8 @@ bool Window::Open(const WindowDef& def, std::string& error) {
   }
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
-  vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  // SDL's software renderer reports vsync it cannot keep: only a GPU's present waits for the display.
+  vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   if (Screen::NeverSleep()) SDL_DisableScreenSaver();
   RefreshSize();
