@@ -22,7 +22,7 @@ endfunction()
 
 sf_web_target(SDL2::SDL2 INCLUDES "${_inc}/SDL2;${_inc}" LIBS "${_lib}/libSDL2.a")
 sf_web_target(PkgConfig::SDL2X INCLUDES "${_inc}/SDL2"
-  LIBS "${_lib}/libSDL2_ttf.a;${_lib}/libfreetype.a;${_lib}/libSDL2_image.a;${_lib}/libSDL2_mixer.a;SDL2::SDL2")
+  LIBS "${_lib}/libSDL2_ttf.a;${_lib}/libfreetype.a;${_lib}/libSDL2_image.a;${_lib}/libwebp.a;${_lib}/libSDL2_mixer.a;SDL2::SDL2")
 sf_web_target(box2d::box2d INCLUDES "${_inc}" LIBS "${_lib}/libbox2d.a")
 sf_web_target(SQLite::SQLite3 INCLUDES "${_inc}" LIBS "${_lib}/libsqlite3.a")
 sf_web_target(PkgConfig::NETTLE INCLUDES "${_inc}" LIBS "${_lib}/libnettle.a")
@@ -40,21 +40,18 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodej
 add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 include_directories(BEFORE SYSTEM "${PROJECT_SOURCE_DIR}/engine/platform/web")
 
-# sf_web_program(TARGET): the page's program. Its data package holds the generated assets (not the
-# review sheets), the content and the two fonts, at the paths the program reads them from.
+# sf_web_program(TARGET): the page's program. Its data package holds the generated assets (atlas
+# pages, sound and the bundled fonts; not the review sheets) and the content, at the paths the
+# program reads them from.
 function(sf_web_program target)
   # SDL's audio resumes the page's AudioContext on the first touch or key through these; a
   # response file keeps their '$' away from the shell.
   file(WRITE "${CMAKE_BINARY_DIR}/web-link.rsp" "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall\n")
-  set(fonts /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf /usr/share/fonts/truetype/nanum/NanumGothicBold.ttf)
   # SHELL: keeps each option with its value (CMake drops repeated options otherwise).
   set(package
     "SHELL:--preload-file ${SF_ASSET_DIR}@/assets"
     "SHELL:--exclude-file *contact_sheet*" "SHELL:--exclude-file *_preview.png" "SHELL:--exclude-file *.stamp"
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content@/content")
-  foreach(font ${fonts})
-    list(APPEND package "SHELL:--preload-file ${font}@${font}")
-  endforeach()
   target_link_options(${target} PRIVATE
     -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sTOTAL_STACK=5242880 -sEXIT_RUNTIME=1
     -lidbfs.js -lnodefs.js

@@ -243,6 +243,8 @@ struct RunLoop {
   FramePacer pacer;
   std::unique_ptr<Engine> engine;
   std::size_t nextShot = 0;
+  bool firstDrawn = false;
+  bool presented = false;  // this frame reached the display (a repeated frame is not shown again)
   long long lastDumped = -1;
   double realDt = App::kDefaultFixedDt;
 
@@ -346,6 +348,7 @@ bool RunLoop::Frame() {
   }
   if (renderer.HasTarget()) renderer.EndFrame();
 
+  presented = false;
   if (shooting) {
     for (; nextShot < o.screenshots.size() && o.screenshots[nextShot].frame == frame; ++nextShot) {
       std::string error;
@@ -356,10 +359,18 @@ bool RunLoop::Frame() {
     }
     if (window.IsOpen()) window.RefreshSize();
   } else if (window.IsOpen()) {
-    window.Present();
+    presented = window.Present(renderer.FrameDiffersFromShown());
+    if (presented) renderer.MarkFrameShown();
 #ifdef __EMSCRIPTEN__
     if (frame == 0) Browser::NoteFirstFrame();
 #endif
+  }
+  if (!firstDrawn && (shooting || window.IsOpen())) {
+    // For start-up measurements (bench/figures.sh): an absolute time a launcher can subtract from.
+    firstDrawn = true;
+    Log::Info("first frame drawn at {} ns on the system clock",
+              std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+                  .count());
   }
   OS::ReapChildren();
 
@@ -368,7 +379,7 @@ bool RunLoop::Frame() {
     lastDumped = frame;
   }
   if (window.IsOpen()) {
-    const double measured = pacer.Wait(Time::TargetFrameRate());
+    const double measured = pacer.Wait(Time::TargetFrameRate(), window.vsync() && presented);
     realDt = o.fixedDt > 0 ? o.fixedDt : (measured > 0 ? measured : App::kDefaultFixedDt);
   }
   return true;

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <chrono>
+
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 
@@ -16,8 +18,22 @@ std::unique_ptr<AudioClip> AudioClip::Load(std::string name, std::string file) {
   return clip;
 }
 
+bool AudioClip::Measure() {
+  Mix_Music* music = Mix_LoadMUS(file_.c_str());
+  if (!music) return false;
+  const double seconds = Mix_MusicDuration(music);
+  Mix_FreeMusic(music);
+  if (seconds <= 0) return false;
+  length_ = static_cast<float>(seconds);
+  return true;
+}
+
 bool AudioClip::Decode() {
   if (Audio::HasMixer()) {
+    if (Measure() && length_ > kResidentSeconds) {
+      resident_ = false;  // decoded when a voice starts it
+      return true;
+    }
     chunk_ = Mix_LoadWAV(file_.c_str());
     if (!chunk_) {
       Log::Warn("audio: cannot decode '{}': {}", file_, Mix_GetError());
@@ -45,14 +61,41 @@ bool AudioClip::Decode() {
 }
 
 Mix_Chunk* AudioClip::Chunk() {
-  if (!chunk_ && Audio::HasMixer()) {
+  if (decoding_.valid()) {
+    chunk_ = decoding_.get();
+    if (!chunk_) {
+      Log::Warn("audio: cannot decode '{}'", file_);
+      undecodable_ = true;
+    }
+  }
+  if (!chunk_ && !undecodable_ && Audio::HasMixer()) {
     chunk_ = Mix_LoadWAV(file_.c_str());
-    if (!chunk_) Log::Warn("audio: cannot reload '{}': {}", file_, Mix_GetError());
+    if (!chunk_) Log::Warn("audio: cannot decode '{}': {}", file_, Mix_GetError());
   }
   return chunk_;
 }
 
+Mix_Chunk* AudioClip::ChunkWithoutWaiting() {
+  if (chunk_ || undecodable_ || !Audio::HasMixer()) return chunk_;
+#ifdef __EMSCRIPTEN__
+  // The browser build has no threads: the track is decoded here, on the calling thread.
+  return Chunk();
+#else
+  if (!decoding_.valid()) {
+    // Reads the file and converts to the open mixer's format: nothing the audio thread shares.
+    decoding_ = std::async(std::launch::async, [file = file_] { return Mix_LoadWAV(file.c_str()); });
+    return nullptr;
+  }
+  if (decoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+  return Chunk();
+#endif
+}
+
 void AudioClip::ReleaseChunk() {
+  if (decoding_.valid()) {
+    Mix_Chunk* late = decoding_.get();
+    if (late && Audio::HasMixer()) Mix_FreeChunk(late);
+  }
   if (chunk_ && Audio::HasMixer()) Mix_FreeChunk(chunk_);
   chunk_ = nullptr;
 }

@@ -45,7 +45,7 @@ AudioClip* Resources::LoadAudio(std::string_view path) {
   if (base.has_extension() && fs::is_regular_file(base, ec)) {
     file = base.string();
   } else {
-    for (const char* ext : {".wav", ".ogg"}) {
+    for (const char* ext : {".ogg", ".wav"}) {
       fs::path candidate = base;
       candidate += ext;
       if (fs::is_regular_file(candidate, ec)) {
@@ -56,7 +56,7 @@ AudioClip* Resources::LoadAudio(std::string_view path) {
   }
   if (file.empty()) {
     if (s.reportedMissing.insert(base.string()).second)
-      Log::Warn("audio: no clip '{}' (looked for {}.wav and .ogg)", path, base.string());
+      Log::Warn("audio: no clip '{}' (looked for {}.ogg and .wav)", path, base.string());
     return nullptr;
   }
   if (auto it = s.clips.find(file); it != s.clips.end()) return it->second.get();

@@ -1,7 +1,7 @@
 #pragma once
 // Loading of resources by path, relative to the asset folder (default: $SF_ASSET_DIR, else
-// "assets"). Audio: "Sound/SFX/name" finds <assetDir>/Sound/SFX/name.wav, else name.ogg (a path
-// that names its extension is taken as it is). Loaded clips are cached by file for the whole run.
+// "assets"). Audio: "Sound/SFX/name" finds <assetDir>/Sound/SFX/name.ogg (what the game ships),
+// else name.wav (a path that names its extension is taken as it is). Loaded clips are cached by file for the whole run.
 #include <string>
 #include <string_view>
 

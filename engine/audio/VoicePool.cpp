@@ -23,6 +23,9 @@ VoicePool& VoicePool::Instance() {
   // The token dies with the engine's systems, so a new Engine (even at the old address) starts clean.
   if (!current || current->engineAlive_.expired()) {
     if (current && Audio::HasMixer()) Mix_HaltChannel(-1);
+    if (current)
+      for (Voice& v : current->voices_)
+        if (v.used) v.clip->ReleaseIfNotResident();
     current.reset(new VoicePool());
     auto token = std::make_shared<char>(0);
     current->engineAlive_ = token;
@@ -56,16 +59,25 @@ void VoicePool::ApplyVolume(int channel) {
 void VoicePool::Play(int channel) {
   Voice& v = voices_[static_cast<std::size_t>(channel)];
   v.deviceLoops = !v.oneShot && v.source->loop();
+  v.deviceStarted = false;
   if (!Audio::HasMixer()) return;
   ApplyVolume(channel);
-  if (Mix_Chunk* chunk = v.clip->Chunk()) Mix_PlayChannel(channel, chunk, v.deviceLoops ? -1 : 0);
+  // A resident clip plays at once; a long one may still be decoding (Update starts it when ready).
+  Mix_Chunk* chunk = v.clip->resident() ? v.clip->Chunk() : v.clip->ChunkWithoutWaiting();
+  if (!chunk) return;
+  Mix_PlayChannel(channel, chunk, v.deviceLoops ? -1 : 0);
+  v.deviceStarted = true;
   if (v.paused) Mix_Pause(channel);
 }
 
 void VoicePool::Free(int channel) {
   Voice& v = voices_[static_cast<std::size_t>(channel)];
   if (v.used && Audio::HasMixer() && channel < Audio::ChannelCount()) Mix_HaltChannel(channel);
+  AudioClip* clip = v.used ? v.clip : nullptr;
   v = Voice{};
+  // A long clip's samples live only while some voice plays it (see AudioClip.h).
+  if (clip && std::none_of(voices_.begin(), voices_.end(), [clip](const Voice& o) { return o.used && o.clip == clip; }))
+    clip->ReleaseIfNotResident();
 }
 
 int VoicePool::Acquire(int priority) {
@@ -172,8 +184,10 @@ void VoicePool::Update() {
       }
       v.time = std::fmod(v.time, length);
     }
+    // Samples decoded since the voice began: the device joins in (the voice's clock ran on meanwhile).
+    if (!v.deviceStarted && Audio::HasMixer() && v.clip->ChunkWithoutWaiting()) Play(channel);
     // The loop flag may have changed since the device channel started: restart it to match.
-    if (loops != v.deviceLoops && Audio::HasMixer()) {
+    if (v.deviceStarted && loops != v.deviceLoops && Audio::HasMixer()) {
       if (loops || !Mix_Playing(channel))
         Play(channel);
       else

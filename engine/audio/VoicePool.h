@@ -56,8 +56,9 @@ class VoicePool {
     float volumeScale = 1;
     bool oneShot = false;
     bool paused = false;
-    bool deviceLoops = false;  // how the device channel was last started
-    std::uint64_t serial = 0;  // start order
+    bool deviceLoops = false;    // how the device channel was last started
+    bool deviceStarted = false;  // the device plays it (a long clip may still be decoding)
+    std::uint64_t serial = 0;    // start order
     long long startFrame = 0;
   };
 

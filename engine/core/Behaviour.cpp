@@ -17,6 +17,7 @@ Sequence CallLater(std::function<void()> fn, float seconds) {
 void Behaviour::SetEnabled(bool e) {
   if (enabled_ == e) return;
   enabled_ = e;
+  NoteStructureChange();
   GameObject* g = gameObject();
   if (!g || !IsAlive() || !awoken_) return;
   if (e && !enabledState_ && g->activeInHierarchy()) {

@@ -46,6 +46,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  NoteStructureChange();
   if (underConstruction_ || !IsAlive()) return;
   ForEachInTree(true, [](const GameObject& g) {
     const_cast<GameObject&>(g).RefreshActivation();
@@ -77,6 +78,7 @@ void GameObject::RefreshActivation() {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
+  NoteStructureChange();
   c->owner_ = this;
   Component* raw = c.get();
   if (auto* t = dynamic_cast<Transform*>(raw); t && !transform_) transform_ = t;
@@ -149,6 +151,7 @@ void GameObject::SetRootIndex(int i) {
 
 void Destroy(Object* obj, float delay) {
   if (!obj || !obj->IsAlive()) return;
+  Object::NoteStructureChange();
   Engine& engine = Engine::Get();
   if (delay > 0) {
     engine.QueueDelayedDestroy(obj, delay);

@@ -27,6 +27,12 @@ class Object {
   bool IsAlive() const { return life_->alive; }
   const std::shared_ptr<ObjectLife>& Life() const { return life_; }
 
+  // Counts changes of the object structure, process-wide: a parent, a sibling order, an active flag,
+  // an enabled flag, a component added or an object destroyed. Systems that cache what they found
+  // by walking the tree (the UI layout) compare it to know whether to walk again.
+  static std::uint64_t StructureVersion() { return structureVersion_; }
+  static void NoteStructureChange() { ++structureVersion_; }
+
  protected:
   friend void Destroy(Object*, float);
   void MarkDead() { life_->alive = false; }
@@ -35,6 +41,7 @@ class Object {
  private:
   std::shared_ptr<ObjectLife> life_;
   std::uint64_t id_;
+  static inline std::uint64_t structureVersion_ = 0;
 };
 
 }  // namespace eng

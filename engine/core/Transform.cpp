@@ -77,6 +77,7 @@ Vec3 Transform::lossyScale() const {
 
 void Transform::SetParent(Transform* p, bool worldPositionStays) {
   if (p == parent_ || p == this || (p && p->IsChildOf(this))) return;
+  NoteStructureChange();
   const Vec3 worldPos = position();
   const float worldRot = rotation();
   const Vec3 worldScale = lossyScale();
@@ -114,6 +115,7 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int i) {
+  NoteStructureChange();
   if (!parent_) {
     gameObject()->SetRootIndex(i);
     return;

@@ -1,6 +1,6 @@
 #include "engine/platform/FramePacer.h"
 
-#include <SDL_timer.h>
+#include <thread>
 
 namespace eng {
 
@@ -13,24 +13,28 @@ constexpr bool kSleeps = true;
 }  // namespace
 
 double FramePacer::Elapsed() const {
-  if (last_ == 0) return 0;
-  return static_cast<double>(SDL_GetPerformanceCounter() - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
+  if (!started_) return 0;
+  return std::chrono::duration<double>(Clock::now() - last_).count();
 }
 
-double FramePacer::Wait(int fps) {
-  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-  if (kSleeps && last_ != 0 && fps > 0) {
-    // Half a millisecond of slack: a display at exactly the target rate is never pushed a frame late.
-    const double target = 1.0 / fps - 0.0005;
-    // Sleep in whole milliseconds, then spin the last fraction for an even cadence.
-    double left = target - Elapsed();
-    if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000.0));
-    while (Elapsed() < target) {
+double FramePacer::Wait(int fps, bool vsync) {
+  if (kSleeps && started_ && fps > 0) {
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+    const auto slack = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kVsyncSlack));
+    deadline_ += period;
+    const auto now = Clock::now();
+    if (now > deadline_ + period) {
+      deadline_ = now;  // more than a frame behind: start the schedule again
+    } else {
+      const auto until = vsync ? deadline_ - slack : deadline_;
+      if (now < until) std::this_thread::sleep_until(until);
     }
   }
-  const std::uint64_t now = SDL_GetPerformanceCounter();
-  const double dt = last_ == 0 ? 0.0 : static_cast<double>(now - last_) / freq;
+  const auto now = Clock::now();
+  const double dt = started_ ? std::chrono::duration<double>(now - last_).count() : 0.0;
+  if (!started_ || fps <= 0) deadline_ = now;
   last_ = now;
+  started_ = true;
   return dt;
 }
 

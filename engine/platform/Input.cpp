@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -251,7 +252,17 @@ bool KeyBoundControl(const State& s, std::string_view name, const std::set<SDL_K
 
 SDL_Keycode Input::KeyFromName(std::string_view name) {
   if (name.empty()) return SDLK_UNKNOWN;
-  return SDL_GetKeyFromName(std::string(name).c_str());
+  // SDL compares a name against every key's; the game reads the same few keys by name every frame,
+  // so each name is resolved once for the whole process (names and keycodes never change).
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  static std::unordered_map<std::string, SDL_Keycode, NameHash, std::equal_to<>> resolved;
+  if (auto it = resolved.find(name); it != resolved.end()) return it->second;
+  const SDL_Keycode key = SDL_GetKeyFromName(std::string(name).c_str());
+  resolved.emplace(std::string(name), key);
+  return key;
 }
 
 bool Input::GetKey(SDL_Keycode key) { return S().held.count(key) > 0; }

@@ -65,7 +65,8 @@ class Input {
   static bool GetKey(std::string_view name);
   static bool GetKeyDown(std::string_view name);
   static bool GetKeyUp(std::string_view name);
-  // SDLK_UNKNOWN for a name SDL does not know.
+  // SDLK_UNKNOWN for a name SDL does not know. Each name is resolved once; later calls (and the
+  // by-name reads above) cost a hash lookup.
   static SDL_Keycode KeyFromName(std::string_view name);
 
   // The mouse's left button (pointer 0). Other buttons read false.

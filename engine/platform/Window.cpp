@@ -2,11 +2,34 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 
 namespace eng {
+
+namespace {
+
+// Whether the machine has a GPU the window could draw with. On Linux without a DRM render node,
+// Mesa's "accelerated" OpenGL is a software rasteriser that costs far more memory (its LLVM code
+// alone is some 55 MB) and CPU than SDL's own software renderer drawing straight into the window;
+// measured here: 108 MB and 10 s of CPU against 195 MB and 32 s for 1500 frames of play. A choice
+// of renderer made through SDL_RENDER_DRIVER is left to SDL.
+bool PreferSoftwareDrawing() {
+#if defined(__linux__) && !defined(__ANDROID__)  // a phone's apps cannot list /dev/dri, and have a GPU
+  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return false;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (entry.path().filename().string().starts_with("renderD")) return false;
+  return true;
+#else
+  return false;
+#endif
+}
+
+}  // namespace
 
 bool Window::Open(const WindowDef& def, std::string& error) {
   Close();
@@ -48,7 +71,12 @@ bool Window::Open(const WindowDef& def, std::string& error) {
   }
   SDL_SetWindowMinimumSize(window_, 90, 160);
   const Uint32 vsyncFlag = def.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
+  if (PreferSoftwareDrawing()) {
+    // The window's own pixels, shown without an OpenGL layer in between.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
   if (!renderer_) {
     Log::Warn("no accelerated renderer ({}); drawing in software", SDL_GetError());
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -60,7 +88,8 @@ bool Window::Open(const WindowDef& def, std::string& error) {
   }
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
-  vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  // SDL's software renderer reports vsync it cannot keep: only a GPU's present waits for the display.
+  vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   if (Screen::NeverSleep()) SDL_DisableScreenSaver();
   RefreshSize();
@@ -103,13 +132,25 @@ bool Window::PumpEvents(const std::function<void(bool)>& onBackground) {
     if (e.type == SDL_WINDOWEVENT &&
         (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED))
       RefreshSize();
+    if (e.type == SDL_WINDOWEVENT &&
+        (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+         e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+         e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED))
+      mustShow_ = true;
     Input::HandleEvent(e);
   }
   return open;
 }
 
-void Window::Present() {
-  if (renderer_) SDL_RenderPresent(renderer_);
+bool Window::Present(bool changed) {
+  if (!renderer_) return false;
+  if (!changed && !mustShow_) {
+    SDL_RenderFlush(renderer_);  // the queued commands run, so they do not pile up
+    return false;
+  }
+  SDL_RenderPresent(renderer_);
+  mustShow_ = false;
+  return true;
 }
 
 }  // namespace eng

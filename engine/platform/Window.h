@@ -35,7 +35,10 @@ class Window {
   // system is ending the app). `onBackground(true)` runs when the app goes to the background (a
   // phone's home key, a minimised window) and `onBackground(false)` when it comes back.
   bool PumpEvents(const std::function<void(bool)>& onBackground = {});
-  void Present();
+  // Shows the frame drawn since the last call. With `changed` false (the frame repeats the one on
+  // screen) nothing is copied to the display unless the window was exposed, shown or resized since:
+  // the queued drawing is only flushed. Returns whether the frame was shown.
+  bool Present(bool changed = true);
   // Re-reads the drawable size into Screen (after a resize or a display change).
   void RefreshSize();
 
@@ -48,6 +51,7 @@ class Window {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool vsync_ = false;
+  bool mustShow_ = true;  // the display needs a frame whatever it holds (exposed, shown, resized)
   bool ownsVideo_ = false;
   bool background_ = false;
 };

@@ -1,6 +1,8 @@
 #include "engine/render/Renderer2D.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
@@ -35,13 +37,30 @@ void Renderer2D::SetTarget(SDL_Renderer* target) {
   }
 }
 
+void Renderer2D::Mix(const void* data, std::size_t bytes) {
+  // 64-bit multiply-xor over 8-byte words: cheap enough for every vertex of a frame.
+  const auto* p = static_cast<const unsigned char*>(data);
+  std::uint64_t h = frameHash_;
+  for (; bytes >= 8; bytes -= 8, p += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    h = (h ^ w) * 0x100000001b3ULL;
+    h ^= h >> 29;
+  }
+  for (; bytes > 0; --bytes, ++p) h = (h ^ *p) * 0x100000001b3ULL;
+  frameHash_ = h;
+}
+
 void Renderer2D::BeginFrame(Color clear) {
   drawCalls_ = 0;
   quadCount_ = 0;
+  sdlDrawSeconds_ = 0;
   blend_ = EBlend::Alpha;
   silhouette_ = false;
+  frameHash_ = 0xcbf29ce484222325ULL;
   if (!target_) return;
   const SDL_Color c = ToSdl(clear);
+  Mix(&c, sizeof c);
   SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, c.a);
   SDL_RenderClear(target_);  // the whole target, whatever the viewport
 }
@@ -49,7 +68,9 @@ void Renderer2D::BeginFrame(Color clear) {
 void Renderer2D::SetViewport(Rect pixels) {
   Flush();
   viewport_ = pixels;
+  Mix(&pixels, sizeof pixels);
   if (!target_) return;
+  Texture::SetDetailForView(static_cast<int>(pixels.h));
   const SDL_Rect r{static_cast<int>(pixels.x), static_cast<int>(pixels.y), static_cast<int>(pixels.w),
                    static_cast<int>(pixels.h)};
   SDL_RenderSetViewport(target_, &r);
@@ -59,6 +80,7 @@ void Renderer2D::FillViewport(Color c) {
   if (!target_) return;
   Flush();
   const SDL_Color s = ToSdl(c);
+  Mix(&s, sizeof s);
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(target_, s.r, s.g, s.b, s.a);
   SDL_RenderFillRect(target_, nullptr);
@@ -163,9 +185,16 @@ void Renderer2D::Flush() {
   if (vertices_.empty()) return;
   if (target_) {
     if (SDL_Texture* t = Resolve(batchTexture_)) {
+      const std::uintptr_t state[2] = {reinterpret_cast<std::uintptr_t>(t),
+                                       static_cast<std::uintptr_t>(blend_) * 2 + (silhouette_ ? 1 : 0)};
+      Mix(state, sizeof state);
+      Mix(vertices_.data(), vertices_.size() * sizeof(SDL_Vertex));
+      Mix(indices_.data(), indices_.size() * sizeof(int));
       SDL_SetTextureBlendMode(t, blend_ == EBlend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+      const auto start = std::chrono::steady_clock::now();
       SDL_RenderGeometry(target_, t, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                          static_cast<int>(indices_.size()));
+      sdlDrawSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       ++drawCalls_;
     }
   }

@@ -87,6 +87,14 @@ class Renderer2D {
   // Counters of the current frame (reset by BeginFrame): geometry calls and quads submitted.
   int drawCalls() const { return drawCalls_; }
   int quadCount() const { return quadCount_; }
+  // Seconds spent inside SDL's geometry calls since BeginFrame: the rasteriser with a software
+  // target (benchmarks subtract it to see the engine's own share of a frame).
+  double sdlDrawSeconds() const { return sdlDrawSeconds_; }
+  // Whether this frame's drawing (clear, viewport, every batch's texture, blend and geometry) differs
+  // from the frame last marked shown. The window skips presenting a frame that shows nothing new:
+  // an idle screen costs no copy to the display.
+  bool FrameDiffersFromShown() const { return frameHash_ != shownHash_; }
+  void MarkFrameShown() { shownHash_ = frameHash_; }
 
  private:
   void Append(const Texture* tex, const SDL_Vertex* v, int n, const int* idx, int ni);
@@ -104,6 +112,10 @@ class Renderer2D {
   std::unordered_map<std::string, std::unique_ptr<Texture>> cache_;
   int drawCalls_ = 0;
   int quadCount_ = 0;
+  double sdlDrawSeconds_ = 0;
+  std::uint64_t frameHash_ = 0;
+  std::uint64_t shownHash_ = 1;  // differs from any first frame's start
+  void Mix(const void* data, std::size_t bytes);
 };
 
 }  // namespace eng

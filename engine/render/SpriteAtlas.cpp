@@ -70,13 +70,22 @@ bool SpriteAtlas::Load() {
   pixelsPerUnit_ = j.value("pixelsPerUnit", 100.f);
   if (pixelsPerUnit_ <= 0) pixelsPerUnit_ = 100;
   std::vector<Texture*> pages;
-  for (const auto& p : j["pages"]) {
+  // Optional page sizes: with them no page is read before a sprite of it is drawn.
+  const nlohmann::json sizes = j.value("pageSizes", nlohmann::json::array());
+  for (std::size_t i = 0; i < j["pages"].size(); ++i) {
+    const auto& p = j["pages"][i];
     if (!p.is_string()) {
       Log::Error("sprite atlas index '{}': page names must be strings", file.string());
       return false;
     }
+    int w = 0, h = 0;
+    if (i < sizes.size() && sizes[i].is_array() && sizes[i].size() == 2 && sizes[i][0].is_number_integer() &&
+        sizes[i][1].is_number_integer()) {
+      w = sizes[i][0].get<int>();
+      h = sizes[i][1].get<int>();
+    }
     pageFiles_.push_back(assetDir_ / "atlas" / p.get<std::string>());
-    pages_.push_back(Texture::FromFile(pageFiles_.back().string()));
+    pages_.push_back(Texture::FromFile(pageFiles_.back().string(), w, h));
     pages.push_back(pages_.back().get());
   }
   int added = 0;

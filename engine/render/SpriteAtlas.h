@@ -1,11 +1,12 @@
 #pragma once
 // Named sprites on texture pages. The main atlas reads `<assetDir>/atlas/index.json`:
-//   {"pixelsPerUnit":100, "pages":["ui_0.png", ...],
+//   {"pixelsPerUnit":100, "pages":["ui_0.webp", ...], "pageSizes":[[w,h], ...],
 //    "sprites":{"<name>":{"page":i,"x":..,"y":..,"w":..,"h":..,"pivot":[px,py],"border":[l,b,r,t],
 //                         "noMirror":true,"blend":"additive"}}}
-// x, y measured from the page's top-left; "border", "noMirror" and "blend" (Sprite::noMirror,
-// Sprite::additive) optional. The index is read on
-// first lookup and each page image when a sprite of it is first drawn or measured.
+// x, y measured from the page's top-left; "pageSizes", "border", "noMirror" and "blend"
+// (Sprite::noMirror, Sprite::additive) optional. The index is read on first lookup and each page
+// image when a sprite of it is first drawn (or measured, when the index gives no page sizes); see
+// Texture.h for when its pixels are let go again.
 //
 // Sprites can also be added from code (a solid colour or a generated texture); pointers returned by
 // Get/AddSprite stay valid for the atlas's lifetime (adding a sprite of an existing name updates it

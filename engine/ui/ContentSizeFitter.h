@@ -4,11 +4,12 @@
 // keeping the anchors, so with the pivot at the top a list's content grows downwards.
 #include "engine/core/Behaviour.h"
 #include "engine/ui/ILayoutController.h"
+#include "engine/ui/LayoutSettings.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
 
-class ContentSizeFitter : public Behaviour, public ILayoutController {
+class ContentSizeFitter : public Behaviour, public ILayoutController, public LayoutSettings {
  public:
   enum class EFitMode { Unconstrained, MinSize, PreferredSize };
 
@@ -18,6 +19,7 @@ class ContentSizeFitter : public Behaviour, public ILayoutController {
   void SetLayoutHorizontal() override { Fit(EAxis::Horizontal, horizontalFit); }
   void SetLayoutVertical() override { Fit(EAxis::Vertical, verticalFit); }
   bool IsSelfController() const override { return true; }
+  std::uint64_t SettingsFingerprint() const override { return Fingerprint(horizontalFit, verticalFit); }
 
  private:
   void Fit(EAxis axis, EFitMode mode);

@@ -87,7 +87,7 @@ bool EventSystem::IsPointerOverGameObject(int id) const {
 
 void EventSystem::Process(const std::vector<PointerEvent>& events) {
   if (events.empty() || !isActiveAndEnabled()) return;
-  UiSystem::Get().LayoutAll();  // hit the rectangles as they are now
+  UiSystem::Get().LayoutIfChanged();  // hit the rectangles as they are now
   for (const PointerEvent& e : events) {
     if (!isActiveAndEnabled()) break;  // a handler switched input off
     switch (e.phase) {

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -12,9 +13,15 @@
 namespace eng {
 namespace {
 
-constexpr const char* kFontDirs[] = {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/nanum",
-                                     "/usr/share/fonts/truetype/droid", "/usr/share/fonts/truetype/noto"};
-constexpr const char* kFallbacks[] = {"NanumGothicBold", "DejaVuSans-Bold", "DroidSansFallbackFull"};
+constexpr const char* kFallbacks[] = {"NanumGothicBold", "DejaVuSans-Bold"};
+
+std::string& FontDirectory() {
+  static std::string dir = [] {
+    const char* env = std::getenv("SF_ASSET_DIR");
+    return (std::filesystem::path(env && *env ? env : "assets") / "fonts").string();
+  }();
+  return dir;
+}
 
 bool IsBlank(char32_t cp) { return cp == U' ' || cp == U'\t' || cp == 0xA0 || cp == 0x3000 || cp == U'\n'; }
 
@@ -41,13 +48,13 @@ GlyphCache::~GlyphCache() {
 std::string GlyphCache::ResolveFont(std::string_view name) {
   const std::string n(name);
   if (n.find('/') != std::string::npos || n.ends_with(".ttf") || n.ends_with(".otf")) return n;
-  for (const char* dir : kFontDirs) {
-    std::filesystem::path p = std::filesystem::path(dir) / (n + ".ttf");
-    std::error_code ec;
-    if (std::filesystem::exists(p, ec)) return p.string();
-  }
-  return n;
+  std::filesystem::path p = std::filesystem::path(FontDirectory()) / (n + ".ttf");
+  std::error_code ec;
+  return std::filesystem::exists(p, ec) ? p.string() : n;
 }
+
+void GlyphCache::SetFontDir(std::string dir) { FontDirectory() = std::move(dir); }
+const std::string& GlyphCache::FontDir() { return FontDirectory(); }
 
 int GlyphCache::Face(std::string_view font, int pixelSize, int outline) {
   if (!ttfReady_ || pixelSize <= 0) return -1;

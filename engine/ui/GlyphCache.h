@@ -8,9 +8,11 @@
 // reuses the same few glyphs instead of growing a cache of whole strings. When more than kMaxPages
 // pages exist, Trim (called between frames) drops every image; they are rasterised again on demand.
 //
-// Font names: a path, or a short name looked up under /usr/share/fonts/truetype/{dejavu,nanum,
-// droid,noto}/NAME.ttf ("DejaVuSans-Bold", "NanumGothicBold"). A code point the face lacks is taken
-// from the first fallback font that has it (Nanum Gothic Bold for Hangul, DejaVu Sans Bold for Latin).
+// Font names: a path, or a short name looked up as NAME.ttf in the font folder ("DejaVuSans-Bold",
+// "NanumGothicBold"): the fonts the game bundles, never the system's. The folder defaults to
+// $SF_ASSET_DIR/fonts, else "assets/fonts"; the program points it beside itself. A code point the
+// face lacks is taken from the first fallback font that has it (Nanum Gothic Bold for Hangul, DejaVu
+// Sans Bold for Latin).
 // Main thread only. Works without a display (TTF_Init needs none).
 #include <cstdint>
 #include <map>
@@ -58,6 +60,10 @@ class GlyphCache {
 
   // Path of a font name (see the top); the name itself when it is a path or unknown.
   static std::string ResolveFont(std::string_view nameOrPath);
+  // The folder short font names are looked up in. Set it before the first text is laid out: faces
+  // already open stay as they are.
+  static void SetFontDir(std::string dir);
+  static const std::string& FontDir();
 
   // Face id, or -1 when the file cannot be opened (logged once per font).
   int Face(std::string_view font, int pixelSize, int outline = 0);

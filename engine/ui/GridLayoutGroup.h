@@ -23,6 +23,10 @@ class GridLayoutGroup : public LayoutGroup {
   void SetLayoutHorizontal() override { SetCells(); }
   void SetLayoutVertical() override { SetCells(); }
   float PreferredSize(EAxis axis) override;
+  std::uint64_t SettingsFingerprint() const override {
+    return Fold(GroupFingerprint(),
+                Fingerprint(cellSize, spacing, startCorner, startAxis, constraint, constraintCount));
+  }
 
  private:
   int FittingColumns() const;

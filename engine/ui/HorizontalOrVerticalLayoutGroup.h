@@ -19,6 +19,10 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   void SetLayoutHorizontal() override { SetChildrenAlongAxis(EAxis::Horizontal); }
   void SetLayoutVertical() override { SetChildrenAlongAxis(EAxis::Vertical); }
   float PreferredSize(EAxis axis) override;
+  std::uint64_t SettingsFingerprint() const override {
+    return Fold(GroupFingerprint(), Fingerprint(spacing, childControlWidth, childControlHeight, childForceExpandWidth,
+                                                childForceExpandHeight, reverseArrangement));
+  }
 
  protected:
   explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}

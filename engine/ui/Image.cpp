@@ -8,7 +8,7 @@
 
 namespace eng {
 
-void Image::SetSprite(std::string_view atlasName) { sprite_ = SpriteAtlas::Main().Get(atlasName); }
+void Image::SetSprite(std::string_view atlasName) { SetSprite(SpriteAtlas::Main().Get(atlasName)); }
 
 Vec2 Image::NativeSize() const {
   if (!sprite_) return {};

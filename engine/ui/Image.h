@@ -14,6 +14,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/UiSystem.h"
 
 namespace eng {
 
@@ -30,7 +31,11 @@ class Image : public Graphic, public ILayoutElement {
   static constexpr int kOrigin360Bottom = 0, kOrigin360Right = 1, kOrigin360Top = 2, kOrigin360Left = 3;
 
   const Sprite* sprite() const { return sprite_; }
-  void SetSprite(const Sprite* s) { sprite_ = s; }
+  void SetSprite(const Sprite* s) {
+    if (s == sprite_) return;
+    sprite_ = s;
+    UiSystem::MarkLayoutChanged();  // the native size is a preferred size
+  }
   // By atlas name (SpriteAtlas::Main()); an unknown name clears the sprite (and logs there).
   void SetSprite(std::string_view atlasName);
   EImageType type() const { return type_; }

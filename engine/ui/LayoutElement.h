@@ -4,10 +4,11 @@
 // components report (-1: not set).
 #include "engine/core/Behaviour.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/LayoutSettings.h"
 
 namespace eng {
 
-class LayoutElement : public Behaviour, public ILayoutElement {
+class LayoutElement : public Behaviour, public ILayoutElement, public LayoutSettings {
  public:
   bool ignoreLayout = false;
   float minWidth = -1, minHeight = -1;              // canvas units, -1: not set
@@ -15,6 +16,9 @@ class LayoutElement : public Behaviour, public ILayoutElement {
 
   float PreferredSize(EAxis axis) override { return axis == EAxis::Horizontal ? preferredWidth : preferredHeight; }
   float MinSize(EAxis axis) override { return axis == EAxis::Horizontal ? minWidth : minHeight; }
+  std::uint64_t SettingsFingerprint() const override {
+    return Fingerprint(ignoreLayout, minWidth, minHeight, preferredWidth, preferredHeight);
+  }
 };
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/LayoutSettings.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextAnchor.h"
 
@@ -21,7 +22,7 @@ struct RectOffset {
   float vertical() const { return top + bottom; }
 };
 
-class LayoutGroup : public Behaviour, public ILayoutController, public ILayoutElement {
+class LayoutGroup : public Behaviour, public ILayoutController, public ILayoutElement, public LayoutSettings {
  public:
   RectOffset padding;                                   // inside the rectangle's edges
   ETextAnchor childAlignment = ETextAnchor::UpperLeft;  // where children sit in spare room
@@ -30,6 +31,8 @@ class LayoutGroup : public Behaviour, public ILayoutController, public ILayoutEl
   std::vector<RectTransform*> rectChildren() const;
 
  protected:
+  // The fields every group has, for the groups' SettingsFingerprint.
+  std::uint64_t GroupFingerprint() const { return Fingerprint(padding, childAlignment); }
   // Offset from the leading edge (left, or top) for content of that size, by childAlignment.
   float GetStartOffset(EAxis axis, float requiredSpaceWithoutPadding) const;
   float AlignmentOnAxis(EAxis axis) const;

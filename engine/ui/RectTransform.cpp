@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/UiSystem.h"
 
 namespace eng {
 
@@ -67,6 +68,15 @@ Vec2 RectTransform::anchoredPosition() const {
   return anchoredPosition_;
 }
 
+RectTransform::LayoutInputs RectTransform::Inputs() const { return {anchorMin_, anchorMax_, pivot_, sizeDelta_}; }
+
+void RectTransform::NoteIfChanged(const LayoutInputs& before) const {
+  const LayoutInputs now = Inputs();
+  if (!(now.anchorMin == before.anchorMin && now.anchorMax == before.anchorMax && now.pivot == before.pivot &&
+        now.sizeDelta == before.sizeDelta))
+    UiSystem::MarkLayoutChanged();
+}
+
 void RectTransform::SetAnchoredPosition(Vec2 v) {
   Adopt();
   anchoredPosition_ = v;
@@ -77,34 +87,44 @@ void RectTransform::SetAnchoredPositionX(float x) { SetAnchoredPosition({x, anch
 void RectTransform::SetAnchoredPositionY(float y) { SetAnchoredPosition({anchoredPosition().x, y}); }
 
 void RectTransform::SetAnchorMin(Vec2 v) {
+  const LayoutInputs before = Inputs();
   Adopt();
   anchorMin_ = v;
   Sync();
+  NoteIfChanged(before);
 }
 
 void RectTransform::SetAnchorMax(Vec2 v) {
+  const LayoutInputs before = Inputs();
   Adopt();
   anchorMax_ = v;
   Sync();
+  NoteIfChanged(before);
 }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+  const LayoutInputs before = Inputs();
   Adopt();
   anchorMin_ = min;
   anchorMax_ = max;
   Sync();
+  NoteIfChanged(before);
 }
 
 void RectTransform::SetPivot(Vec2 v) {
+  const LayoutInputs before = Inputs();
   Adopt();
   pivot_ = v;
   Sync();
+  NoteIfChanged(before);
 }
 
 void RectTransform::SetSizeDelta(Vec2 v) {
+  const LayoutInputs before = Inputs();
   Adopt();
   sizeDelta_ = v;
   Sync();
+  NoteIfChanged(before);
 }
 
 Vec2 RectTransform::offsetMin() const {
@@ -118,22 +138,27 @@ Vec2 RectTransform::offsetMax() const {
 }
 
 void RectTransform::SetOffsetMin(Vec2 v) {
+  const LayoutInputs before = Inputs();
   const Vec2 d = v - offsetMin();
   Adopt();
   sizeDelta_ -= d;
   anchoredPosition_ += Vec2{d.x * (1 - pivot_.x), d.y * (1 - pivot_.y)};
   Sync();
+  NoteIfChanged(before);
 }
 
 void RectTransform::SetOffsetMax(Vec2 v) {
+  const LayoutInputs before = Inputs();
   const Vec2 d = v - offsetMax();
   Adopt();
   sizeDelta_ += d;
   anchoredPosition_ += Vec2{d.x * pivot_.x, d.y * pivot_.y};
   Sync();
+  NoteIfChanged(before);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(EAxis axis, float size) {
+  const LayoutInputs before = Inputs();
   const RectTransform* p = parentRect();
   const Vec2 ps = p ? p->size() : Vec2{};
   Adopt();
@@ -142,9 +167,11 @@ void RectTransform::SetSizeWithCurrentAnchors(EAxis axis, float size) {
   else
     sizeDelta_.y = size - ps.y * (anchorMax_.y - anchorMin_.y);
   Sync();
+  NoteIfChanged(before);
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(EEdge edge, float inset, float size) {
+  const LayoutInputs before = Inputs();
   const bool vertical = edge == EEdge::Top || edge == EEdge::Bottom;
   const bool farEdge = edge == EEdge::Top || edge == EEdge::Right;
   const float anchor = farEdge ? 1.f : 0.f;
@@ -159,6 +186,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(EEdge edge, float inset, float
     anchoredPosition_.x = farEdge ? -inset - size * (1 - pivot_.x) : inset + size * pivot_.x;
   }
   Sync();
+  NoteIfChanged(before);
 }
 
 Affine2 RectTransform::LocalToWorld() const {

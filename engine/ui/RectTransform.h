@@ -77,6 +77,12 @@ class RectTransform : public Component {
   void Sync() const;
 
  private:
+  // What layout reads of this rectangle (its anchored position is an output of layout, not an input).
+  struct LayoutInputs {
+    Vec2 anchorMin, anchorMax, pivot, sizeDelta;
+  };
+  LayoutInputs Inputs() const;
+  void NoteIfChanged(const LayoutInputs& before) const;  // tells the UI's layout when they moved
   Vec2 AnchorReference() const;
   void Adopt() const;  // take over a local position changed from outside
 

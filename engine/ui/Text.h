@@ -12,6 +12,7 @@
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/UiSystem.h"
 
 namespace eng {
 
@@ -72,7 +73,10 @@ class Text : public Graphic, public ILayoutElement {
 
  private:
   void Relayout();
-  void Dirty() { dirty_ = true; }
+  void Dirty() {
+    dirty_ = true;
+    UiSystem::MarkLayoutChanged();  // the preferred size may have changed
+  }
 
   std::string text_;
   std::string font_ = kDefaultFont;

@@ -15,6 +15,7 @@
 #include "engine/ui/GlyphCache.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutController.h"
+#include "engine/ui/LayoutSettings.h"
 #include "engine/ui/Mask.h"
 
 namespace eng {
@@ -156,7 +157,7 @@ UiSystem& UiSystem::Get() {
       },
       kInputOrder);
   e.AddSystem(
-      EPhase::AfterUpdate, [token] { UiSystem::Get().LayoutAll(); }, kLayoutOrder);
+      EPhase::AfterUpdate, [token] { UiSystem::Get().LayoutIfChanged(); }, kLayoutOrder);
   e.AddSystem(
       EPhase::Render,
       [token] {
@@ -211,7 +212,22 @@ EventSystem* UiSystem::currentEventSystem() const {
   return other;
 }
 
+bool UiSystem::LayoutIfChanged() {
+  const std::uint64_t settings = LayoutSettings::AllFingerprints();
+  if (laidOut_ && structureSeen_ == Object::StructureVersion() && changesSeen_ == layoutChanges_ &&
+      settingsSeen_ == settings)
+    return false;
+  LayoutAll();
+  return true;
+}
+
 void UiSystem::LayoutAll() {
+  // Seen before the pass: what the pass itself moves or resizes makes the next one run too.
+  structureSeen_ = Object::StructureVersion();
+  changesSeen_ = layoutChanges_;
+  settingsSeen_ = LayoutSettings::AllFingerprints();
+  laidOut_ = true;
+  ++layoutPasses_;
   std::vector<Canvas*> roots;
   for (Canvas* c : canvases_)
     if (c->IsAlive() && c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
@@ -249,7 +265,7 @@ void UiSystem::DrawAll(Renderer2D& r) {
   lastDrawn_ = 0;
   if (!r.HasTarget()) return;
   GlyphCache::Instance().Trim();  // only between frames: meshes refer to glyph pages while drawn
-  LayoutAll();
+  LayoutIfChanged();
   const Vec2 toView{r.viewWidth() / CanvasScaler::kReferenceWidth, r.viewHeight() / CanvasScaler::kReferenceHeight};
   r.SetBlend(EBlend::Alpha);
   UiMesh mesh;

@@ -6,6 +6,12 @@
 //       (ScrollRect) sees this frame's sizes;
 //   Render phase, order RenderWorld::kCanvasOrder (after the world): the layout pass again, then
 //       every canvas layer is drawn into Renderer2D::Current() when it has a target.
+// The frame's layout passes run only when something they read changed since the last pass: the
+// object structure (Object::StructureVersion: parents, order, active and enabled flags, components,
+// destruction), a layout input (MarkLayoutChanged: rectangles, texts, sprites) or a layout
+// component's fields (LayoutSettings fingerprints). A pass that
+// moves or resizes anything counts as a change itself, so layouts that settle over several passes
+// still get them; once a pass changes nothing, an idle screen costs no layout at all.
 // The state is made on first use and starts empty again with each new Engine.
 #include <cstdint>
 #include <memory>
@@ -52,6 +58,12 @@ class UiSystem {
 
   // Layout of every canvas (see ILayoutController), then the Transforms brought up to date.
   void LayoutAll();
+  // LayoutAll when something changed since the last pass (see the top); whether it ran.
+  bool LayoutIfChanged();
+  // A layout input changed: RectTransform, Text and Image setters call it (a layout component's
+  // public fields are watched through their fingerprints instead).
+  static void MarkLayoutChanged() { ++layoutChanges_; }
+  int layoutPasses() const { return layoutPasses_; }  // passes run so far (tests)
   // The graphics of one layer, in drawing order (nested layers excluded).
   std::vector<UiDrawItem> Collect(Canvas* layer) const;
   // Every graphic that a pointer at this canvas point hits, topmost first: raycast targets only,
@@ -68,6 +80,10 @@ class UiSystem {
   EventSystem* current_ = nullptr;
   std::uint64_t seq_ = 0;
   int lastDrawn_ = 0;
+  int layoutPasses_ = 0;
+  bool laidOut_ = false;
+  std::uint64_t structureSeen_ = 0, changesSeen_ = 0, settingsSeen_ = 0;  // when the last pass began
+  static inline std::uint64_t layoutChanges_ = 0;
 };
 
 }  // namespace eng

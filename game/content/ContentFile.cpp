@@ -1,10 +1,11 @@
 #include "game/content/ContentFile.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <sstream>
+
+#include "game/content/ContentFolder.h"
 
 namespace {
 
@@ -33,10 +34,7 @@ std::string ParseProblem(const json::exception& e) {
 
 }  // namespace
 
-std::filesystem::path ContentFile::Folder() {
-  if (const char* env = std::getenv("SF_CONTENT_DIR"); env && *env) return env;
-  return SF_CONTENT_DIR;
-}
+std::filesystem::path ContentFile::Folder() { return ContentFolder::Get(); }
 
 ContentFile ContentFile::Open(const std::filesystem::path& folder, std::string_view fileName) {
   const std::string path = (folder / fileName).string();

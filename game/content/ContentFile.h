@@ -15,7 +15,8 @@
 
 class ContentFile {
  public:
-  // The content folder every loader reads: $SF_CONTENT_DIR when set, else the build's own.
+  // The content folder every loader reads (ContentFolder::Get: $SF_CONTENT_DIR when set, else the
+  // program's choice, else the build's own).
   static std::filesystem::path Folder();
 
   // Reads and parses `folder/fileName`. Throws ContentError when it is missing or not valid JSON,

@@ -12,6 +12,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneSingleton.h"
+#include "game/content/ContentFolder.h"
 #include "game/content/GameTables.h"
 
 // Instance(): the first DataManager that awoke, or null before one has (and after it is destroyed).
@@ -24,7 +25,7 @@ class DataManager : public eng::Behaviour,
   explicit DataManager(GameTables tables);
 
   // Where Awake reads the lists from when none were handed over.
-  std::filesystem::path contentFolder = SF_CONTENT_DIR;
+  std::filesystem::path contentFolder = ContentFolder::Get();
 
   void Awake() override;
 

@@ -4,23 +4,18 @@
 #include <unordered_set>
 #include <utility>
 
+#include "engine/ui/GlyphCache.h"
 #include "game/content/ContentFile.h"
 
 namespace {
-
-// Font short names and the files the game ships them from (Debian's fonts-dejavu-core, fonts-nanum).
-constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kFonts{{
-    {"DejaVuSans-Bold", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
-    {"NanumGothicBold", "/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf"},
-}};
 
 std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 }  // namespace
 
 std::optional<std::filesystem::path> GameDictionary::FontFile(std::string_view shortName) {
-  for (const auto& [name, file] : kFonts)
-    if (name == shortName) return std::filesystem::path(file);
+  for (std::string_view name : kBundledFonts)
+    if (name == shortName) return std::filesystem::path(eng::GlyphCache::FontDir()) / (std::string(name) + ".ttf");
   return std::nullopt;
 }
 
@@ -44,7 +39,7 @@ GameDictionary GameDictionary::Load(const std::filesystem::path& folder) {
     const auto path = FontFile(f.font);
     if (!path) {
       std::string known;
-      for (const auto& [name, fontFile] : kFonts) known += (known.empty() ? "" : ", ") + std::string(name);
+      for (std::string_view name : kBundledFonts) known += (known.empty() ? "" : ", ") + std::string(name);
       row.Fail("unknown font " + Quoted(f.font) + " (known: " + known + ")");
     }
     f.file = *path;

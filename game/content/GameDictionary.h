@@ -41,6 +41,10 @@ class GameDictionary {
       "main", "shop", "weapon",     "costume", "pet",  "diamond", "notEnoughMoney", "notEnoughDiamond",
       "lock", "atk",  "noblepower", "common",  "epic", "unique",  "legendary",      "nohavepet"};
 
+  // The font short names the game bundles (tools/fonts: Debian's DejaVu Sans Bold, and Nanum Gothic
+  // Bold subset to the game's characters); each is NAME.ttf in the text system's font folder.
+  static constexpr std::array<std::string_view, 2> kBundledFonts{"DejaVuSans-Bold", "NanumGothicBold"};
+
   // Reads and validates `folder/dictionary.json`. Throws ContentError.
   static GameDictionary Load(const std::filesystem::path& folder);
 

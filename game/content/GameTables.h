@@ -25,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/content/ContentFolder.h"
 #include "game/content/DataRecords.h"
 #include "game/content/GameDictionary.h"
 
@@ -37,7 +38,7 @@ class GameTables {
 
   // Reads weapons.json, costumes.json, pets.json, skills.json, store.json and dictionary.json from
   // `folder`, validates them and builds the maps. Throws ContentError.
-  static GameTables Load(const std::filesystem::path& folder = SF_CONTENT_DIR);
+  static GameTables Load(const std::filesystem::path& folder = ContentFolder::Get());
 
   // Clears the eight maps and fills them from the lists (contract above).
   void BuildMaps();

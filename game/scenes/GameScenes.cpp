@@ -21,9 +21,11 @@
 #include "engine/fx/ObjectPoolManager.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GlyphCache.h"
 #include "game/buildings/BuildingTemplates.h"
 #include "game/content/ContentError.h"
 #include "game/content/ContentFile.h"
+#include "game/content/ContentFolder.h"
 #include "game/content/DataManager.h"
 #include "game/i18n/LanguageManager.h"
 #include "game/play/EffectPreview.h"
@@ -163,16 +165,24 @@ void BuildBoot() {
   eng::GameObject::Create("BootLoader")->AddComponent<BootLoader>();
 }
 
-// Generated art and sound: $SF_ASSET_DIR, else "assets" beside the program, else the build's folder.
+// The program's own folder: an installed game keeps its assets and content beside it.
+std::filesystem::path ProgramDir() {
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::path() : exe.parent_path();
+}
+
+// Generated art, sound and fonts: $SF_ASSET_DIR, else "assets" beside the program, else the
+// build's folder (a program run from elsewhere in the build tree).
 std::filesystem::path FindAssetDir() {
   if (const char* env = std::getenv("SF_ASSET_DIR"); env && *env) return env;
   std::error_code ec;
-  const auto beside = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "assets";
-  if (!ec && std::filesystem::exists(beside / "atlas" / "index.json", ec)) return beside;
+  const auto beside = ProgramDir() / "assets";
+  if (!ProgramDir().empty() && std::filesystem::exists(beside / "atlas" / "index.json", ec)) return beside;
   return SF_ASSET_DIR;
 }
 
-// What the asset folder lacks for a game with art and sound: "" when complete, else one line
+// What the asset folder lacks for a game with art, sound and text: "" when complete, else one line
 // naming the folder and the first missing file (and how many more).
 std::string MissingAssets(const std::filesystem::path& dir, eng::SpriteAtlas& atlas) {
   namespace fs = std::filesystem;
@@ -198,6 +208,10 @@ std::string MissingAssets(const std::filesystem::path& dir, eng::SpriteAtlas& at
       if (f.is_object() && f.contains("path") && f["path"].is_string() &&
           !fs::is_regular_file(dir / f["path"].get<std::string>(), ec))
         missing.push_back(f["path"].get<std::string>());
+  }
+  for (std::string_view font : GameDictionary::kBundledFonts) {
+    const std::string file = "fonts/" + std::string(font) + ".ttf";
+    if (!fs::is_regular_file(dir / file, ec)) missing.push_back(file);
   }
   if (missing.empty()) return {};
   std::string line = "asset folder '" + dir.string() + "' is incomplete: " + missing.front() + " is missing";
@@ -232,6 +246,15 @@ std::vector<std::pair<std::string_view, std::vector<LayoutNeed>>> KnownScreens()
       {UI_Pet::kLegendSlotLayout, {}}};
   for (auto& screen : LobbyScreen::Layouts()) screens.push_back(std::move(screen));
   return screens;
+}
+
+// An installed game's authored data: "content" beside the program, or nothing (ContentFolder then
+// reads $SF_CONTENT_DIR or the repository's folder).
+std::filesystem::path ContentBesideProgram() {
+  std::error_code ec;
+  const auto beside = ProgramDir() / "content";
+  if (!ProgramDir().empty() && std::filesystem::exists(beside / GameDictionary::kFileName, ec)) return beside;
+  return {};
 }
 
 }  // namespace
@@ -295,6 +318,8 @@ void Startup() {
   const auto assets = FindAssetDir();
   eng::SpriteAtlas::Main().SetAssetDir(assets);
   eng::Resources::SetAssetDir(assets.string());
+  eng::GlyphCache::SetFontDir((assets / "fonts").string());
+  ContentFolder::Set(ContentBesideProgram());
   auto& atlas = eng::SpriteAtlas::Main();
   if (const std::string missing = MissingAssets(assets, atlas); !missing.empty()) {
     eng::App::Fail(missing);

@@ -2,7 +2,7 @@
 # Builds the game for the browser: the page, stormfang.js, stormfang.wasm and stormfang.data (the
 # generated assets, the content and the fonts) in build-web/.
 #
-# The libraries (SDL2 and its companions, FreeType, Box2D, SQLite, Nettle) are built for wasm from
+# The libraries (SDL2 and its companions, FreeType, libwebp, Box2D, SQLite, Nettle) are built for wasm from
 # Debian's source packages, fetched with apt-get through a private configuration under
 # build-web-deps/ (the machine's own apt setup is only read, never changed) and cached there: a
 # second run rebuilds only the game. emscripten's ports download from the network: none is used.
@@ -56,7 +56,7 @@ apt_private=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$deps
   -o "Dir::Cache::srcpkgcache=")
 # As root apt would hand the download to its _apt user, who cannot write our folder.
 [ "$(id -u)" -eq 0 ] && apt_private+=(-o "APT::Sandbox::User=root")
-sources=(libsdl2 box2d freetype libsdl2-ttf libsdl2-image libsdl2-mixer sqlite3 nettle)
+sources=(libsdl2 box2d freetype libwebp libsdl2-ttf libsdl2-image libsdl2-mixer sqlite3 nettle)
 if [ ! -f "$deps/stamps/sources" ]; then
   # The machine's first Debian archive (its URI and key), as a source entry of its release.
   system_sources=/etc/apt/sources.list.d/debian.sources
@@ -142,9 +142,13 @@ step box2d cmake_lib box2d box2d -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TEST
 step freetype cmake_lib freetype freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 step sdl2_ttf cmake_lib sdl2_ttf libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
-step sdl2_image cmake_lib sdl2_image libsdl2-image -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
+# The atlas pages are WebP: SDL_image reads them through libwebp (single-threaded, no SIMD).
+step webp cmake_lib webp libwebp -DWEBP_USE_THREAD=OFF -DWEBP_ENABLE_SIMD=OFF -DWEBP_BUILD_ANIM_UTILS=OFF \
+  -DWEBP_BUILD_CWEBP=OFF -DWEBP_BUILD_DWEBP=OFF -DWEBP_BUILD_GIF2WEBP=OFF -DWEBP_BUILD_IMG2WEBP=OFF \
+  -DWEBP_BUILD_VWEBP=OFF -DWEBP_BUILD_WEBPINFO=OFF -DWEBP_BUILD_WEBPMUX=OFF -DWEBP_BUILD_EXTRAS=OFF
+step sdl2_image_webp cmake_lib sdl2_image libsdl2-image -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
   -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF \
-  -DSDL2IMAGE_WEBP=OFF
+  -DSDL2IMAGE_WEBP=ON
 step sdl2_mixer cmake_lib sdl2_mixer libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
   -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC_LIBFLAC=OFF -DSDL2MIXER_MOD=OFF \
   -DSDL2MIXER_MIDI_FLUIDSYNTH=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB

@@ -3,11 +3,13 @@
 // touching, the sprite names other content refers to exist, and every costume part matches
 // the hero rig so that any costume fits the same joints.
 #include <gtest/gtest.h>
+#include <webp/decode.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -25,24 +27,23 @@ nlohmann::json ReadJson(const fs::path& file) {
   return nlohmann::json::parse(in, nullptr, false);
 }
 
-struct PngHeader {
+struct PageHeader {
   bool ok = false;
   std::uint32_t w = 0, h = 0;
-  int colorType = -1;
+  bool alpha = false;
 };
 
-PngHeader ReadPngHeader(const fs::path& file) {
+// The shipped pages are WebP: their size and whether they carry alpha, from the header alone.
+PageHeader ReadPageHeader(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
-  unsigned char b[29] = {};
-  PngHeader h;
-  if (!in.read(reinterpret_cast<char*>(b), sizeof b)) return h;
-  static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a};
-  if (std::equal(sig, sig + 8, b) && std::string(reinterpret_cast<char*>(b + 12), 4) == "IHDR") {
-    h.ok = true;
-    h.w = (b[16] << 24) | (b[17] << 16) | (b[18] << 8) | b[19];
-    h.h = (b[20] << 24) | (b[21] << 16) | (b[22] << 8) | b[23];
-    h.colorType = b[25];
-  }
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  WebPBitstreamFeatures features;
+  PageHeader h;
+  if (bytes.empty() || WebPGetFeatures(bytes.data(), bytes.size(), &features) != VP8_STATUS_OK) return h;
+  h.ok = true;
+  h.w = static_cast<std::uint32_t>(features.width);
+  h.h = static_cast<std::uint32_t>(features.height);
+  h.alpha = features.has_alpha != 0;
   return h;
 }
 
@@ -57,19 +58,23 @@ TEST_F(ArtgenAtlas, IndexNamesExistingRgbaPagesWithinTheSizeLimit) {
   ASSERT_TRUE(index_.is_object()) << "no readable " << (kAtlasDir / "index.json");
   EXPECT_EQ(index_.value("pixelsPerUnit", 0), 100);
   ASSERT_TRUE(index_["pages"].is_array() && !index_["pages"].empty());
-  for (const auto& page : index_["pages"]) {
-    PngHeader h = ReadPngHeader(kAtlasDir / page.get<std::string>());
-    ASSERT_TRUE(h.ok) << page << " is missing or not a PNG";
+  const auto& sizes = index_["pageSizes"];
+  ASSERT_TRUE(sizes.is_array() && sizes.size() == index_["pages"].size()) << "a size for every page";
+  for (size_t i = 0; i < index_["pages"].size(); ++i) {
+    const auto& page = index_["pages"][i];
+    PageHeader h = ReadPageHeader(kAtlasDir / page.get<std::string>());
+    ASSERT_TRUE(h.ok) << page << " is missing or not a WebP picture";
     EXPECT_LE(h.w, 2048u) << page;
     EXPECT_LE(h.h, 2048u) << page;
-    EXPECT_EQ(h.colorType, 6) << page << " must be 8-bit RGBA";
+    EXPECT_EQ(sizes[i], nlohmann::json::array({h.w, h.h})) << page;
+    EXPECT_TRUE(h.alpha) << page << " must carry alpha";
   }
 }
 
 TEST_F(ArtgenAtlas, SpritesLieInsideTheirPagesAndKeepTheirGap) {
   ASSERT_TRUE(index_.is_object());
-  std::vector<PngHeader> pages;
-  for (const auto& page : index_["pages"]) pages.push_back(ReadPngHeader(kAtlasDir / page.get<std::string>()));
+  std::vector<PageHeader> pages;
+  for (const auto& page : index_["pages"]) pages.push_back(ReadPageHeader(kAtlasDir / page.get<std::string>()));
   struct R {
     std::string name;
     int x, y, w, h;

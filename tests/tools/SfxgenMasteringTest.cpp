@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "tests/support/SoundNames.h"
-#include "tools/sfxgen/WavFile.h"
+#include "tools/sfxgen/OggVorbisReader.h"
 
 namespace {
 
@@ -19,9 +19,9 @@ constexpr double kRate = 44100.0;
 
 std::filesystem::path SoundDir() { return std::filesystem::path(SF_ASSET_DIR) / "Sound"; }
 
-// One channel of a shipped file as floats (-1..1); empty when the file is missing.
+// The channels of a shipped file as decoded by a player (-1..1); empty when the file is missing.
 std::vector<std::vector<double>> Channels(const std::string& folder, std::string_view name) {
-  const auto wav = sfx::ReadWavFile((SoundDir() / folder / (std::string(name) + ".wav")).string());
+  const auto wav = sfx::ReadOggVorbisFile((SoundDir() / folder / (std::string(name) + ".ogg")).string());
   if (!wav || wav->channels < 1) return {};
   std::vector<std::vector<double>> out(static_cast<size_t>(wav->channels));
   for (size_t i = 0; i < wav->samples.size(); ++i) out[i % out.size()].push_back(wav->samples[i] / 32768.0);

@@ -1,15 +1,19 @@
-// The sound synthesiser's output: the WAV codec it writes with, and the files the game loads.
+// The sound synthesiser's output: its codecs (16-bit WAV, Ogg Vorbis), and the files the game loads.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "tests/support/SoundNames.h"
+#include "tools/sfxgen/OggVorbisReader.h"
+#include "tools/sfxgen/OggVorbisWriter.h"
 #include "tools/sfxgen/WavFile.h"
 
 namespace {
@@ -72,6 +76,57 @@ TEST(SfxgenWavTest, FloatSamplesRoundAndClampTo16Bits) {
   for (const auto& c : cases) EXPECT_EQ(sfx::ToPcm16(c.in), c.out) << c.in;
 }
 
+// A decaying tone with a click at the very end: what a loop joint or a short effect looks like.
+WavData Tone(int channels, size_t frames) {
+  WavData wav{44100, channels, {}};
+  for (size_t i = 0; i < frames; ++i) {
+    const double t = static_cast<double>(i) / 44100.0;
+    const double v = 0.5 * std::sin(2 * M_PI * 440 * t) * std::exp(-3 * t) + (i + 1 == frames ? 0.3 : 0.0);
+    for (int c = 0; c < channels; ++c) wav.samples.push_back(sfx::ToPcm16(static_cast<float>(c ? -v : v)));
+  }
+  return wav;
+}
+
+std::vector<uint8_t> Bytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(SfxgenOggTest, DecodesToExactlyTheFramesWrittenAndTheSameBytesEveryTime) {
+  const auto dir = std::filesystem::temp_directory_path() / ("sf_ogg_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  // Frame counts around the encoder's block sizes, where padding would show as extra frames.
+  const struct {
+    int channels;
+    size_t frames;
+  } cases[] = {{1, 1}, {1, 1023}, {1, 1025}, {2, 2048}, {2, 44100 + 37}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.channels) + " channels, " + std::to_string(c.frames) + " frames");
+    const WavData wav = Tone(c.channels, c.frames);
+    const auto a = dir / "a.ogg", b = dir / "b.ogg", other = dir / "other.ogg";
+    ASSERT_TRUE(sfx::WriteOggVorbisFile(a.string(), wav, 0.3f, 7));
+    ASSERT_TRUE(sfx::WriteOggVorbisFile(b.string(), wav, 0.3f, 7));
+    ASSERT_TRUE(sfx::WriteOggVorbisFile(other.string(), wav, 0.3f, 8));
+    EXPECT_EQ(Bytes(a), Bytes(b));
+    EXPECT_NE(Bytes(a), Bytes(other));  // the serial is the one given
+    const auto decoded = sfx::ReadOggVorbisFile(a.string());
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(decoded->channels, c.channels);
+    EXPECT_EQ(decoded->sampleRate, 44100);
+    EXPECT_EQ(decoded->Frames(), c.frames);
+    if (c.frames > 1000) {
+      // Lossy, but the same sound: the tone is within a few percent of full scale everywhere.
+      double error = 0;
+      for (size_t i = 0; i < wav.samples.size(); ++i) error += std::abs(wav.samples[i] - decoded->samples[i]);
+      EXPECT_LT(error / static_cast<double>(wav.samples.size()), 0.02 * 32767);
+    }
+  }
+  EXPECT_FALSE(sfx::WriteOggVorbisFile((dir / "x.ogg").string(), WavData{44100, 3, {1, 2, 3}}, 0.3f, 1));
+  EXPECT_FALSE(sfx::WriteOggVorbisFile((dir / "missing" / "x.ogg").string(), Tone(1, 100), 0.3f, 1));
+  EXPECT_FALSE(sfx::ReadOggVorbisFile((dir / "missing.ogg").string()).has_value());
+  std::filesystem::remove_all(dir);
+}
+
 using sound_names::kEffects;
 constexpr const auto& kMusic = sound_names::kTracks;
 
@@ -98,7 +153,7 @@ Levels LevelsOf(const WavData& wav) {
 TEST(SfxgenOutputTest, EveryEffectIsShortAudibleUnclippedAndStartsAndEndsSilent) {
   for (std::string_view name : kEffects) {
     SCOPED_TRACE(std::string(name));
-    const auto wav = sfx::ReadWavFile((SoundDir() / "SFX" / (std::string(name) + ".wav")).string());
+    const auto wav = sfx::ReadOggVorbisFile((SoundDir() / "SFX" / (std::string(name) + ".ogg")).string());
     if (!wav) {
       ADD_FAILURE() << "missing or unreadable under " << SoundDir();
       continue;
@@ -111,7 +166,9 @@ TEST(SfxgenOutputTest, EveryEffectIsShortAudibleUnclippedAndStartsAndEndsSilent)
     EXPECT_LE(levels.peak, kMinus1Dbfs);
     EXPECT_GT(levels.peak, 32767 / 8);  // louder than -18 dBFS at its peak
     EXPECT_GT(levels.rms, 32767 / 40);  // and not a lone click in silence
-    EXPECT_LE(std::abs(wav->samples.front()), 330);
+    // Silent edges (-40 dBFS); at the start the codec's noise from the first attack leaks into the
+    // opening samples, so there it may reach -30 dBFS, still far below the attack that follows.
+    EXPECT_LE(std::abs(wav->samples.front()), 1040);
     EXPECT_LE(std::abs(wav->samples.back()), 330);
   }
 }
@@ -119,15 +176,15 @@ TEST(SfxgenOutputTest, EveryEffectIsShortAudibleUnclippedAndStartsAndEndsSilent)
 TEST(SfxgenOutputTest, EveryMusicTrackIsASeamlessStereoLoop) {
   for (std::string_view name : kMusic) {
     SCOPED_TRACE(std::string(name));
-    const auto path = SoundDir() / "BGM" / (std::string(name) + ".wav");
-    const auto wav = sfx::ReadWavFile(path.string());
+    const auto path = SoundDir() / "BGM" / (std::string(name) + ".ogg");
+    const auto wav = sfx::ReadOggVorbisFile(path.string());
     if (!wav || wav->channels != 2) {
       ADD_FAILURE() << "missing, unreadable or not stereo under " << SoundDir();
       continue;
     }
     EXPECT_GE(wav->Seconds(), 30.0);
     EXPECT_LE(wav->Seconds(), 90.0);
-    EXPECT_LT(std::filesystem::file_size(path), 8u * 1024u * 1024u);
+    EXPECT_LT(std::filesystem::file_size(path), 1024u * 1024u);  // compressed: a phone install is small
     const Levels levels = LevelsOf(*wav);
     EXPECT_LE(levels.peak, kMinus1Dbfs);
     EXPECT_GT(levels.rms, 32767 / 30);
@@ -144,7 +201,7 @@ TEST(SfxgenOutputTest, EveryMusicTrackIsASeamlessStereoLoop) {
   }
 }
 
-TEST(SfxgenOutputTest, ManifestListsEveryFileWithItsTrueLength) {
+TEST(SfxgenOutputTest, ManifestListsEveryFileWithItsExactLength) {
   std::ifstream file(SoundDir() / "manifest.json");
   ASSERT_TRUE(file.good()) << "no manifest under " << SoundDir();
   const nlohmann::json manifest = nlohmann::json::parse(file);
@@ -153,11 +210,12 @@ TEST(SfxgenOutputTest, ManifestListsEveryFileWithItsTrueLength) {
   for (const auto& entry : files) {
     const std::string path = entry.at("path");
     SCOPED_TRACE(path);
-    const auto wav = sfx::ReadWavFile((SoundDir().parent_path() / path).string());
+    const auto wav = sfx::ReadOggVorbisFile((SoundDir().parent_path() / path).string());
     if (!wav) {
       ADD_FAILURE() << "listed but unreadable";
       continue;
     }
+    EXPECT_EQ(entry.at("frames").get<size_t>(), wav->Frames());
     EXPECT_NEAR(entry.at("seconds").get<double>(), wav->Seconds(), 1e-3);
     EXPECT_LE(entry.at("peakDb").get<double>(), -1.0);
     EXPECT_EQ(entry.at("channels").get<int>(), wav->channels);

@@ -8,7 +8,7 @@
 
 #include "AtlasPacker.h"
 #include "ContactSheet.h"
-#include "PngWriter.h"
+#include "WebpWriter.h"
 
 namespace artgen {
 namespace {
@@ -51,6 +51,8 @@ cairo_surface_t* RenderPage(const Page& page, const std::vector<Placed>& placed)
 
 void WriteAtlases(const SpriteRegistry& reg, const std::filesystem::path& outDir, const AtlasOptions& opt) {
   namespace fs = std::filesystem;
+  // The folder holds nothing but this program's pages: pages of an older run or format go.
+  fs::remove_all(outDir / "atlas");
   fs::create_directories(outDir / "atlas");
 
   std::vector<Placed> placed;
@@ -81,7 +83,7 @@ void WriteAtlases(const SpriteRegistry& reg, const std::filesystem::path& outDir
       for (; k < packers.size() && !r; ++k) r = packers[k].Insert(d->w, d->h);
       if (!r) {
         packers.emplace_back(opt.pageSize, opt.pageSize, opt.padding);
-        pages.push_back({group + "_" + std::to_string(packers.size() - 1) + ".png", 0, 0, {}});
+        pages.push_back({group + "_" + std::to_string(packers.size() - 1) + ".webp", 0, 0, {}});
         r = packers.back().Insert(d->w, d->h);
         k = packers.size();
         if (!r) throw std::runtime_error("sprite '" + d->name + "' does not fit on an atlas page");
@@ -97,7 +99,7 @@ void WriteAtlases(const SpriteRegistry& reg, const std::filesystem::path& outDir
       page.h = packers[k].UsedHeight();
       cairo_surface_t* surf = RenderPage(page, placed);
       fs::path file = outDir / "atlas" / page.file;
-      WritePng(surf, file);
+      WriteWebp(surf, file);
       for (size_t idx : page.sprites) {
         const Placed& p = placed[idx];
         if (!single) sheet.Add(p.def->name, surf, p.rect.x, p.rect.y, p.rect.w, p.rect.h);
@@ -115,6 +117,9 @@ void WriteAtlases(const SpriteRegistry& reg, const std::filesystem::path& outDir
   std::ofstream out(outDir / "atlas" / "index.json", std::ios::binary);
   out << "{\n \"pixelsPerUnit\": " << opt.pixelsPerUnit << ",\n \"pages\": [";
   for (size_t i = 0; i < pages.size(); ++i) out << (i ? ", " : "") << nlohmann::json(pages[i].file).dump();
+  // Page sizes let the game place sprites without decoding a page it does not draw yet.
+  out << "],\n \"pageSizes\": [";
+  for (size_t i = 0; i < pages.size(); ++i) out << (i ? ", " : "") << "[" << pages[i].w << ", " << pages[i].h << "]";
   out << "],\n \"sprites\": {\n";
   for (size_t i = 0; i < byName.size(); ++i) {
     const Placed* p = byName[i];

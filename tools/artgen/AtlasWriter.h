@@ -14,7 +14,8 @@ struct AtlasOptions {
   int contactMaxHeight = 8192;  // a sheet taller than this is split per group
 };
 
-// Writes OUTDIR/atlas/<group>_<n>.png, OUTDIR/atlas/index.json and OUTDIR/contact_sheet*.png.
+// Writes OUTDIR/atlas/<group>_<n>.webp (what the game ships), OUTDIR/atlas/index.json and the
+// review sheets OUTDIR/contact_sheet*.png (development only: not installed).
 // Throws std::runtime_error with a message on any failure.
 void WriteAtlases(const SpriteRegistry& reg, const std::filesystem::path& outDir, const AtlasOptions& opt = {});
 

@@ -3,8 +3,13 @@
 #include <cairo.h>
 
 #include <filesystem>
+#include <vector>
 
 namespace artgen {
+
+// The surface's pixels as 8-bit RGBA rows with straight alpha (Cairo keeps premultiplied ARGB);
+// fully transparent pixels are 0,0,0,0. Empty when the surface is not ARGB32.
+std::vector<unsigned char> StraightRgba(cairo_surface_t* surface);
 
 // `level` is the zlib level (review sheets use a fast one). Throws std::runtime_error when
 // the file cannot be written.

@@ -47,9 +47,9 @@ std::string ManifestJson(const std::vector<ManifestEntry>& entries) {
     const ManifestEntry& e = entries[i];
     out += "    {\"name\": " + Quoted(e.name) + ", \"path\": " + Quoted(e.path) + ", \"kind\": " + Quoted(e.kind) +
            ", \"channels\": " + std::to_string(e.channels) + ", \"sampleRate\": " + std::to_string(e.sampleRate) +
-           ", \"seconds\": " + Number(e.seconds, 4) + ", \"peakDb\": " + Number(e.peakDb, 2) +
-           ", \"rmsDb\": " + Number(e.rmsDb, 2) + ", \"loop\": " + (e.loop ? "true" : "false") + "}" +
-           (i + 1 < entries.size() ? "," : "") + "\n";
+           ", \"frames\": " + std::to_string(e.frames) + ", \"seconds\": " + Number(e.seconds, 4) +
+           ", \"peakDb\": " + Number(e.peakDb, 2) + ", \"rmsDb\": " + Number(e.rmsDb, 2) +
+           ", \"loop\": " + (e.loop ? "true" : "false") + "}" + (i + 1 < entries.size() ? "," : "") + "\n";
   }
   return out + "  ]\n}\n";
 }

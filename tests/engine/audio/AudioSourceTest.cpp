@@ -2,11 +2,13 @@
 #include <SDL_mixer.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/Audio.h"
@@ -52,6 +54,7 @@ fs::path AssetDir() {
     WriteWav(d / "Sound/SFX/beep.wav", 100);
     WriteWav(d / "Sound/SFX/long.wav", 500);
     WriteWav(d / "Sound/BGM/theme.wav", 250);
+    WriteWav(d / "Sound/BGM/score.wav", 12000);  // longer than AudioClip::kResidentSeconds
     return d;
   }();
   return dir;
@@ -117,6 +120,41 @@ TEST_F(AudioSources, PlayingLastsTheClipsLengthOnRealTime) {
   Frames(1);
   EXPECT_FALSE(s->isPlaying());
   EXPECT_EQ(VoicePool::Instance().BusyChannels(), 0);
+}
+
+TEST_F(AudioSources, ALongClipHoldsSamplesOnlyWhileAVoicePlaysIt) {
+  AudioClip* score = Resources::LoadAudio("Sound/BGM/score");
+  ASSERT_NE(score, nullptr);
+  EXPECT_NEAR(score->length(), 12.f, 0.001f);  // measured without decoding
+  EXPECT_FALSE(score->IsDecoded());
+  EXPECT_TRUE(beep->IsDecoded());  // short clips stay ready to play
+  AudioSource* current = Source("current");
+  AudioSource* fading = Source("fading");
+  for (AudioSource* s : {current, fading}) {
+    s->SetClip(score);
+    s->SetLoop(true);
+    s->Play();
+  }
+  Frames(2);
+  EXPECT_TRUE(score->IsDecoded());
+  EXPECT_TRUE(current->isPlaying()) << "the voice runs on the engine's clock while it decodes";
+  // Decoded on a worker thread, the device joins in on a later frame (generous bound: 2 s).
+  const int channel = current->Voices().at(0).channel;
+  for (int i = 0; i < 400 && !Mix_Playing(channel); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    Frames(1);
+  }
+  EXPECT_TRUE(Mix_Playing(channel));
+  fading->Stop();
+  Frames(1);
+  EXPECT_TRUE(score->IsDecoded()) << "still playing on the other source";
+  current->Stop();
+  EXPECT_FALSE(score->IsDecoded());
+  current->Play();  // decoded again on demand
+  EXPECT_TRUE(score->IsDecoded());
+  current->Stop();
+  beep->ReleaseIfNotResident();
+  EXPECT_TRUE(beep->IsDecoded());
 }
 
 TEST_F(AudioSources, OneShotsOverlapOnOneSourceAtVolumeTimesScale) {

@@ -68,6 +68,16 @@ TEST_F(InputTest, KeysAreDownAndUpForExactlyOneFrame) {
   EXPECT_TRUE(Input::GetKeyDown("Escape"));
 }
 
+TEST(InputKeys, NamesResolveOnceToSdlsKeycodesInAnyCase) {
+  const struct {
+    const char* name;
+    SDL_Keycode key;
+  } cases[] = {{"X", SDLK_x},           {"x", SDLK_x},         {"Left", SDLK_LEFT},         {"LEFT", SDLK_LEFT},
+               {"Escape", SDLK_ESCAPE}, {"Space", SDLK_SPACE}, {"NoSuchKey", SDLK_UNKNOWN}, {"", SDLK_UNKNOWN}};
+  for (int pass = 0; pass < 2; ++pass)  // the second pass reads what the first resolved
+    for (const auto& c : cases) EXPECT_EQ(Input::KeyFromName(c.name), c.key) << c.name << ", pass " << pass;
+}
+
 TEST_F(InputTest, MouseIsPointerZeroInCanvasUnitsWithYUp) {
   Input::HandleEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 270, 240));  // a quarter down the window
   Frame();

@@ -7,8 +7,11 @@
 #include <random>
 
 #include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -97,6 +100,75 @@ TEST_F(AtlasIndex, PagesLoadOnFirstUseAndUvsPointIntoThem) {
   EXPECT_TRUE(g->texture->IsLoaded());
   EXPECT_EQ(uv[0], (Vec2{0.5f, 0.5f}));  // bottom-left of the top-right quadrant
   EXPECT_EQ(uv[2], (Vec2{1, 0}));
+}
+
+TEST_F(AtlasIndex, WithPageSizesAPageIsReadOnlyToDrawAndItsPixelsGoOnceUploaded) {
+  WriteIndex(R"({"pixelsPerUnit":4,"pages":["tiny_0.png"],"pageSizes":[[4,4]],"sprites":{
+    "green":{"page":0,"x":2,"y":0,"w":2,"h":2,"pivot":[0.5,0]}}})");
+  SpriteAtlas atlas;
+  atlas.SetAssetDir(dir);
+  const Sprite* g = atlas.Get("green");
+  ASSERT_NE(g, nullptr);
+  Vec2 uv[4];
+  g->UVs(uv);
+  EXPECT_EQ(uv[2], (Vec2{1, 0}));
+  EXPECT_FALSE(g->texture->IsLoaded()) << "the index's size is enough to place the sprite";
+  SpriteRenderer* sprite = MakeSprite("g", g, {-2, 0, 0});
+  RenderFrame();
+  EXPECT_TRUE(PixelAtWorld(-2, 0.25f).Near({0, 255, 0, 255})) << PixelAtWorld(-2, 0.25f);
+  EXPECT_FALSE(g->texture->IsLoaded()) << "drawn from the GPU copy; the decoded page is freed";
+  // The flash's white veil is the silhouette, which needs the pixels again: the page is read back,
+  // drawn, and let go once more. The green picks up the veil's white in red and blue.
+  sprite->material()->SetFloat(Material::kFlashAmount, 1);
+  RenderFrame();
+  const Rgba flashed = PixelAtWorld(-2, 0.25f);
+  EXPECT_TRUE(flashed.g > 240 && flashed.r > 60 && flashed.b > 60) << flashed;
+  EXPECT_FALSE(g->texture->IsLoaded());
+  EXPECT_EQ(g->texture->width(), 4);
+  // Whoever asks for the surface reads pixels: from then on they stay.
+  ASSERT_NE(g->texture->surface(), nullptr);
+  RenderFrame();
+  EXPECT_TRUE(g->texture->IsLoaded());
+}
+
+TEST_F(AtlasIndex, BigPagesGoToTheGpuAtHalfDetailInSmallViews) {
+  // 1030 x 2: opaque red pixels beside transparent ones, so a half pixel is red, half covered.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1030, 2, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 1030; ++x) {
+      auto* p = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+      p[0] = x % 2 ? 0 : 255;
+      p[1] = p[2] = 0;
+      p[3] = x % 2 ? 0 : 255;
+    }
+  ASSERT_EQ(IMG_SavePNG(s, (dir / "atlas" / "wide.png").c_str()), 0);
+  SDL_FreeSurface(s);
+  auto page = Texture::FromFile((dir / "atlas" / "wide.png").string(), 1030, 2);
+  auto small = Texture::FromFile((dir / "atlas" / "tiny_0.png").string());
+  SDL_Renderer* r = Renderer2D::Current()->target();
+  auto gpuSize = [&](const Texture& t) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(t.GetSdlTexture(r), nullptr, nullptr, &w, &h);
+    return std::pair{w, h};
+  };
+  Texture::SetDetailForView(960);
+  EXPECT_EQ(gpuSize(*page), (std::pair{515, 1}));
+  EXPECT_EQ(gpuSize(*small), (std::pair{4, 4})) << "small textures keep every pixel";
+  EXPECT_EQ(page->width(), 1030) << "sizes, and so UVs, are those of the full picture";
+  SDL_Texture* t = page->GetSdlTexture(r);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  const SDL_Rect texel{0, 0, 1, 1};
+  SDL_RenderCopy(r, t, &texel, &texel);
+  std::uint8_t px[4] = {};
+  SDL_RenderReadPixels(r, &texel, SDL_PIXELFORMAT_RGBA32, px, 4);
+  EXPECT_EQ(px[0], 255) << "colour weighted by coverage: no dark fringe from the clear pixels";
+  EXPECT_NEAR(px[3], 128, 1);
+  page->ReleaseGpu();
+  Texture::SetDetailForView(1920);  // a taller view: made again at full detail
+  EXPECT_EQ(gpuSize(*page), (std::pair{1030, 2}));
+  page.reset();
+  small.reset();
 }
 
 TEST_F(AtlasIndex, DrawsTheRightPartOfThePage) {

@@ -1,6 +1,7 @@
 // World drawing through the software renderer: sorting, flash, flips, pivots, culling, letterbox.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 
 #include "engine/render/Material.h"
@@ -38,6 +39,35 @@ TEST_F(SpriteRendering, DrawsASpriteWhereTheCameraPutsIt) {
   cameraObject_->transform()->SetPosition({2, -3, -10});
   RenderFrame();
   EXPECT_TRUE(PixelAtWorld(0, 0).Near(kRed)) << PixelAtWorld(0, 0);
+}
+
+TEST_F(SpriteRendering, AFrameThatRepeatsTheOneShownIsKnownForARepeat) {
+  SpriteRenderer* r = MakeSprite("red", Solid("red", 100, 100, Color(1, 0, 0)));
+  RenderFrame();
+  EXPECT_TRUE(renderer_->FrameDiffersFromShown()) << "nothing was shown yet";
+  renderer_->MarkFrameShown();
+  RenderFrame();
+  EXPECT_FALSE(renderer_->FrameDiffersFromShown()) << "the same sprite in the same place";
+  // Each kind of change makes a frame new: a move, a colour, a flash, another clear colour.
+  const std::function<void()> changes[] = {
+      [&] {
+        r->transform()->SetPosition({0.5f, 0, 0});
+      },
+      [&] { r->SetColor(Color(0, 1, 0)); },
+      [&] { r->material()->SetFloat(Material::kFlashAmount, 0.5f); },
+  };
+  for (const auto& change : changes) {
+    change();
+    RenderFrame();
+    EXPECT_TRUE(renderer_->FrameDiffersFromShown());
+    renderer_->MarkFrameShown();
+    RenderFrame();
+    EXPECT_FALSE(renderer_->FrameDiffersFromShown());
+  }
+  renderer_->BeginFrame(Color(0, 0, 1));
+  engine.Tick(kDt);
+  renderer_->EndFrame();
+  EXPECT_TRUE(renderer_->FrameDiffersFromShown());
 }
 
 TEST_F(SpriteRendering, SortsByLayerThenOrderThenCreation) {

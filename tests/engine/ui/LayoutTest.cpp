@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace eng::test {
@@ -101,6 +105,53 @@ TEST_F(LayoutTest, VerticalListWithFitterGrowsItsContentDownwards) {
   Frames();
   EXPECT_NEAR(content->rect().h, 20 + 80 + 5 + 80 + 30, 1e-3f);
   EXPECT_NEAR(rows[2]->WorldRect().y + 80, top - 20 - 80 - 5, 1e-3f);
+}
+
+TEST_F(LayoutTest, AnIdleScreenIsNotLaidOutAgainButEveryKindOfChangeIs) {
+  RectTransform* content = RectTransform::Create("content", canvas->rectTransform());
+  content->SetAnchors({0, 1}, {0, 1});
+  content->SetPivot({0, 1});
+  auto* list = content->gameObject()->AddComponent<VerticalLayoutGroup>();
+  content->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::EFitMode::PreferredSize;
+  const auto rows = Children(content, 3, {50, 80});
+  auto* label = RectTransform::Create("label", content)->gameObject()->AddComponent<Text>();
+  label->SetFontSize(40);
+  label->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::EFitMode::PreferredSize;
+  Frames(3);
+  EXPECT_NEAR(content->rect().h, 3 * 80, 1e-3f) << "three rows and an empty label";
+  const int passes = UiSystem::Get().layoutPasses();
+  Frames(10);
+  EXPECT_EQ(UiSystem::Get().layoutPasses(), passes) << "nothing changed: no layout";
+
+  // Each change reaches the layout: (what changes, the list's height after it).
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    std::function<float()> height;
+  } cases[] = {
+      {"a field written directly", [&] { list->spacing = 10; }, [] { return 240.f + 3 * 10; }},
+      {"a child's size",
+       [&] {
+         rows[0]->SetSizeDelta({50, 100});
+       },
+       [] { return 290.f; }},
+      {"a child hidden", [&] { rows[1]->gameObject()->SetActive(false); }, [] { return 290.f - 80 - 10; }},
+      {"a new child",
+       [&] {
+         Children(content, 1, {50, 5});
+       },
+       [] { return 200.f + 10 + 5; }},
+      {"a longer text", [&] { label->SetText("two\nlines"); }, [&] { return 215.f + label->preferredHeight(); }},
+  };
+  for (const auto& c : cases) {
+    c.change();
+    Frames(2);  // a text's own fitter resizes it in one pass, the list takes the new size in the next
+    EXPECT_NEAR(content->rect().h, c.height(), 1e-3f) << c.what;
+    Frames();  // a pass that moved anything is followed by one that finds nothing left to do
+    const int settledPasses = UiSystem::Get().layoutPasses();
+    Frames(5);
+    EXPECT_EQ(UiSystem::Get().layoutPasses(), settledPasses) << c.what << ": settled, then idle";
+  }
 }
 
 }  // namespace

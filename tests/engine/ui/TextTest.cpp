@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/render/Texture.h"
 #include "engine/ui/GlyphCache.h"
 #include "engine/ui/Text.h"
@@ -29,11 +31,16 @@ class TextTest : public UiTest {
   }
 };
 
-TEST_F(TextTest, FontNamesResolveToTheSystemFonts) {
-  EXPECT_EQ(GlyphCache::ResolveFont("DejaVuSans-Bold"), "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
-  EXPECT_EQ(GlyphCache::ResolveFont("NanumGothicBold"), "/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf");
+TEST_F(TextTest, FontNamesResolveToTheBundledFontsOnly) {
+  const std::filesystem::path dir = GlyphCache::FontDir();
+  EXPECT_EQ(GlyphCache::ResolveFont("DejaVuSans-Bold"), (dir / "DejaVuSans-Bold.ttf").string());
+  EXPECT_EQ(GlyphCache::ResolveFont("NanumGothicBold"), (dir / "NanumGothicBold.ttf").string());
   EXPECT_GE(GlyphCache::Instance().Face("DejaVuSans-Bold", 40), 0);
   EXPECT_EQ(GlyphCache::Instance().Face("/no/such/font.ttf", 40), -1);
+  // Another folder without the fonts: the name stays a name, the system's copies are not looked for.
+  GlyphCache::SetFontDir("/no/such/folder");
+  EXPECT_EQ(GlyphCache::ResolveFont("DejaVuSans-Bold"), "DejaVuSans-Bold");
+  GlyphCache::SetFontDir(dir.string());
 }
 
 TEST_F(TextTest, CounterChangingEveryFrameKeepsTheGlyphCacheBounded) {

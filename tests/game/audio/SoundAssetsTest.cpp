@@ -1,7 +1,11 @@
 // Every sound the game plays by name exists among the generated assets and decodes.
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <string_view>
@@ -47,6 +51,34 @@ TEST(SoundAssets, EveryNameResolvesToAGeneratedFileThatDecodes) {
     if (clip) {
       EXPECT_GT(clip->length(), 1) << name;  // a loop, not a blip
     }
+  }
+  eng::Resources::SetAssetDir(previous);
+}
+
+TEST(SoundAssets, TheMixerDecodesEveryFileToExactlyItsFramesSoLoopsStayGapless) {
+  const std::filesystem::path dir = SF_ASSET_DIR;
+  std::ifstream file(dir / "Sound" / "manifest.json");
+  if (!file) GTEST_SKIP() << "no generated sounds in " << dir << " (build the 'assets' target first)";
+  eng::Audio::EnsureInit();
+  ASSERT_TRUE(eng::Audio::HasMixer());
+  ASSERT_EQ(eng::Audio::OutputFrequency(), 44100) << "the files are written at the mixer's rate";
+  const int frameBytes = eng::Audio::OutputChannels() * eng::Audio::OutputBytesPerSample();
+  const std::string previous = eng::Resources::AssetDir();
+  eng::Resources::SetAssetDir(dir.string());
+  const nlohmann::json manifest = nlohmann::json::parse(file);
+  ASSERT_FALSE(manifest.at("files").empty());
+  for (const auto& entry : manifest.at("files")) {
+    const std::string path = entry.at("path");
+    SCOPED_TRACE(path);
+    eng::AudioClip* clip = eng::Resources::LoadAudio(path);
+    ASSERT_NE(clip, nullptr);
+    const auto frames = entry.at("frames").get<std::uint32_t>();
+    EXPECT_NEAR(clip->length(), frames / 44100.0, 0.5 / 44100.0);
+    const Mix_Chunk* chunk = clip->Chunk();  // decodes a track that is not resident
+    ASSERT_NE(chunk, nullptr);
+    EXPECT_EQ(chunk->alen, frames * static_cast<std::uint32_t>(frameBytes)) << "no padding, nothing cut";
+    clip->ReleaseIfNotResident();
+    EXPECT_EQ(clip->IsDecoded(), clip->resident());
   }
   eng::Resources::SetAssetDir(previous);
 }

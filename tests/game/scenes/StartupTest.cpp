@@ -45,7 +45,8 @@ TEST_F(Startup, BrokenContentEndsWithOneLineNamingTheFile) {
       {"pets.json", "{\"pets\": [", "pets.json"},
       {"weapons.json", weapons.dump(), "STORMFANG"},
       {"themes.json", themes.dump(), "themes.json: breakEffects[0] (FloorBreakEffect): sounds"},
-      {"ui/play.json", play, "ui/play.json: node \"PlayCanvas/Main/jump/JumpFace\": image: sprite: no picture \"ui/btn/jupm\""},
+      {"ui/play.json", play,
+       "ui/play.json: node \"PlayCanvas/Main/jump/JumpFace\": image: sprite: no picture \"ui/btn/jupm\""},
       // Buildings and the rig come from the same folder and are checked before the first frame.
       {"buildings.json", "{\"floors\": 3}", "buildings.json"},
       {"buildings.json", edited("buildings.json", [](auto& j) { j["floors"][0]["hpRatio"] = 1e30; }), "hpRatio"},
@@ -97,8 +98,9 @@ TEST_F(Startup, AMissingOrIncompleteAssetFolderEndsWithOneLine) {
   const Case cases[] = {
       {"missing", dir / "no-such-assets", "does not exist"},
       {"no atlas index", AssetsWithout(dir / "a1", "atlas/index.json"), "atlas/index.json"},
-      {"a page", AssetsWithout(dir / "a2", "atlas/common_0.png"), "atlas/common_0.png is missing"},
-      {"a sound", AssetsWithout(dir / "a3", "Sound/SFX/building_down.wav"), "Sound/SFX/building_down.wav"},
+      {"a page", AssetsWithout(dir / "a2", "atlas/common_0.webp"), "atlas/common_0.webp is missing"},
+      {"a sound", AssetsWithout(dir / "a3", "Sound/SFX/building_down.ogg"), "Sound/SFX/building_down.ogg"},
+      {"a font", AssetsWithout(dir / "a4", "fonts/NanumGothicBold.ttf"), "fonts/NanumGothicBold.ttf is missing"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
