@@ -82,6 +82,16 @@ void Browser::TrapBackNavigation() {
   });
 }
 
+bool Browser::OpenURL(const std::string& url) {
+  return EM_ASM_INT(
+             {
+               if (typeof window == "undefined") return 0;
+               window.open(UTF8ToString($0), "_blank", "noopener");
+               return 1;
+             },
+             url.c_str()) != 0;
+}
+
 void Browser::NoteFirstFrame() {
   EM_ASM({
     if (Module["onFirstFrame"]) Module["onFirstFrame"]();

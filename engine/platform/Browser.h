@@ -6,6 +6,7 @@
 // and logs what Browser reports (first frame, storage errors). The page's style sizes the canvas,
 // which SDL's window then follows (resizes, rotation).
 #include <functional>
+#include <string>
 
 namespace eng {
 
@@ -25,6 +26,8 @@ class Browser {
   static void TrapBackNavigation();
   // Tells the page the first frame is on the canvas (it logs the time since navigation began).
   static void NoteFirstFrame();
+  // Opens `url` in a new tab; false where there is no page (node).
+  static bool OpenURL(const std::string& url);
 };
 
 }  // namespace eng

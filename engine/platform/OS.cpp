@@ -10,6 +10,9 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/Browser.h"
+#endif
 
 extern char** environ;
 
@@ -47,6 +50,10 @@ std::string Printable(std::string_view s) {
 }
 
 bool SpawnDetached(const std::vector<std::string>& argv) {
+#ifdef __EMSCRIPTEN__
+  // A page starts no programs: the link opens in a new tab of the browser.
+  return argv.size() == 2 && Browser::OpenURL(argv[1]);
+#else
   std::vector<char*> args;
   args.reserve(argv.size() + 1);
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -59,6 +66,7 @@ bool SpawnDetached(const std::vector<std::string>& argv) {
   }
   Children().push_back(pid);
   return true;
+#endif
 }
 
 }  // namespace

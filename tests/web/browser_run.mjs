@@ -80,11 +80,15 @@ let session;
 const page = (method, params) => send(method, params, session);
 const sleep = (ms) => new Promise((ok) => setTimeout(ok, ms));
 
-// Console lines of the current load: dump lines (JSON objects) apart from the rest.
+// Console lines of the current load: dump lines (JSON objects) apart from the rest. A load starts
+// with the new document's script context: what the page being left still prints until the new one
+// commits is not the new load's.
 let load = null;
-const newLoad = () => (load = { dump: [], lines: [], errors: [], firstFrameMs: null, exit: null });
+const newLoad = () => (load = { ready: false, dump: [], lines: [], errors: [], firstFrameMs: null, exit: null });
 listeners.add((msg) => {
   if (msg.sessionId !== session || !load) return;
+  if (msg.method === "Runtime.executionContextCreated") load.ready = true;
+  if (!load.ready) return;
   if (msg.method === "Runtime.consoleAPICalled") {
     const text = msg.params.args.map((a) => (a.value !== undefined ? String(a.value) : a.description || "")).join(" ");
     if (text.startsWith("{")) {
@@ -144,7 +148,7 @@ const toPage = ([x, y]) => ({ x: (x * 540) / 1242, y: 960 - (y * 960) / 2208 });
 const touch = (type, points) =>
   page("Input.dispatchTouchEvent", { type, touchPoints: points.map(([id, at]) => ({ id, ...toPage(at), radiusX: 4, radiusY: 4, force: 1 })) });
 const kShield = [640, 125];
-const kPause = [1242 - 90, 2208 - 225];
+const kPause = [1242 - 95, 2208 - 80];  // the pause button's centre (content/ui/play.json)
 
 const hasErrorLine = (line) => (line.events || []).some((e) => e.type === "log" && e.level === "error");
 
@@ -190,14 +194,16 @@ try {
   const audioBefore = await audioState();
   check(load.lines.some((l) => /audio: emscripten output/.test(l)), `the sound plays through SDL's browser output (before any touch: ${audioBefore})`);
 
-  // 3. Multi-touch: finger 1 holds the shield button, then finger 2 presses pause. Only as a
-  // pointer of its own does the second finger press a button (one shared pointer would only move).
+  // 3. Multi-touch: finger 1 holds the shield button, then finger 2 presses pause, which acts when
+  // it is let go. Only as a pointer of its own does the second finger press a button (one shared
+  // pointer would only move, and its release would belong to the shield).
   await touch("touchStart", [[1, kShield]]);
   await sleep(150);
   await touch("touchStart", [[1, kShield], [2, kPause]]);
+  await sleep(150);
+  await touch("touchEnd", []);
   const from = lastDump().frame;
   const paused = await until("the second finger's press", () => dumpWhere((d) => d.frame > from + 10 && d.run));
-  await touch("touchEnd", []);
   check(paused.run.paused === true, `a second finger presses pause while the first holds the shield (paused: ${paused.run.paused})`);
   let audioAfter = await audioState();
   for (let i = 0; i < 40 && audioAfter !== "running"; ++i, audioAfter = await audioState()) await sleep(50);
