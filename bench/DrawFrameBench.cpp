@@ -43,6 +43,7 @@ struct DrawnRun {
     eng::SpriteAtlas::Main().SetAssetDir(SF_ASSET_DIR);
     eng::GlyphCache::SetFontDir(SF_ASSET_DIR "/fonts");
     GameOptions::Current() = GameOptions{};
+    GameOptions::Current().scene = "play";  // boot leads to the lobby otherwise
     GameOptions::Current().stage = 0;
     GameOptions::Current().stageGiven = true;
     GameOptions::Current().autoplay = true;

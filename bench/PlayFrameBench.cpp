@@ -27,6 +27,7 @@ struct Run {
     engine.emplace();
     eng::SpriteAtlas::Main().SetAssetDir(SF_ASSET_DIR);
     GameOptions::Current() = GameOptions{};
+    GameOptions::Current().scene = "play";  // boot leads to the lobby otherwise
     GameOptions::Current().stage = 5;
     GameOptions::Current().stageGiven = true;
     GameScenes::RegisterAll();
