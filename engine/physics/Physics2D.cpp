@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Box2DBridge.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -15,27 +16,6 @@
 namespace eng {
 
 namespace {
-
-// Box2D 2.4 has no const accessor for the user data.
-Collider2D* ColliderOf(const b2Fixture* f) {
-  return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
-}
-
-template <typename F>
-struct QueryFn final : b2QueryCallback {
-  explicit QueryFn(F fn) : f(std::move(fn)) {}
-  bool ReportFixture(b2Fixture* fixture) override { return f(fixture); }
-  F f;
-};
-
-template <typename F>
-struct RayFn final : b2RayCastCallback {
-  explicit RayFn(F fn) : f(std::move(fn)) {}
-  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-    return f(fixture, point, normal, fraction);
-  }
-  F f;
-};
 
 bool ValidLayer(int l) { return l >= 0 && l < Physics2D::kLayerCount; }
 

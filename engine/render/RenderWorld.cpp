@@ -11,7 +11,7 @@
 namespace eng {
 
 namespace {
-EngineSystems& Systems() {
+EngineSystems& RenderSystems() {
   static EngineSystems s;
   return s;
 }
@@ -42,7 +42,7 @@ void LocalCorners(const Sprite& s, bool flipX, bool flipY, Vec2 out[4]) {
 }  // namespace
 
 void RenderWorld::EnsureRegistered() {
-  Systems().Ensure({{EPhase::Render, kWorldOrder, [] { DrawWorld(); }}});
+  RenderSystems().Ensure({{EPhase::Render, kWorldOrder, [] { DrawWorld(); }}});
 }
 
 Rect RenderWorld::SpriteBounds(const Sprite& s, const Affine2& world) {

@@ -28,13 +28,13 @@ constexpr float kHeroDropSpeed = 20;       // and falls at this speed
 constexpr float kGroundTolerance = 1e-3f;  // the hero's y counts as on the ground within this
 constexpr const char* kLastStageMusic = "Hollywood_Traffic_Jam";
 
-Character* HeroBody() {
+Character* HeroCharacter() {
   PlayerController* hero = PlayerController::Instance();
   return hero ? hero->character.get() : nullptr;
 }
 
 bool HeroJumping() {
-  Character* body = HeroBody();
+  Character* body = HeroCharacter();
   return body && body->isJump();
 }
 
@@ -260,7 +260,7 @@ eng::Sequence BuildingManager::StageTransition(int clearedStage) {
   co_await eng::wait::Realtime(0.8);
   BuildingServices::LoadingOn();
   PlayerController* hero = PlayerController::Instance();
-  Character* body = HeroBody();
+  Character* body = HeroCharacter();
   if (body) {
     if (body->rigidbody2D) {
       body->rigidbody2D->SetIsKinematic(true);

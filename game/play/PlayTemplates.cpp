@@ -66,7 +66,7 @@ eng::GameObject* Screen(const char* name, eng::Transform* camera, eng::Color col
   return g;
 }
 
-eng::GameObject* MakeHero(HeroLook look) {
+eng::GameObject* MakeHero(const HeroLook& look) {
   eng::GameObject* root = eng::GameObject::Create("Character");
   auto* body = root->AddComponent<eng::Rigidbody2D>();
   body->SetMass(Character::kMass);

@@ -10,7 +10,8 @@
 
 namespace artgen {
 
-constexpr int kFloorWidth = 906;  // the full view width at 100 px per unit
+constexpr int kFloorWidth = 906;         // the full view width at 100 px per unit
+constexpr double kFloorW = kFloorWidth;  // the same, for drawing arithmetic
 
 struct FloorCtx {
   double w = kFloorWidth, h = 150;  // canvas size (px)

@@ -24,8 +24,7 @@ class BuildingContentTest : public BuildingTest {
   }
   // Writes `doc` to a scratch file and returns its path.
   std::filesystem::path Write(const json& doc) {
-    const auto path =
-        std::filesystem::temp_directory_path() / ("stormfang-buildings-" + std::to_string(++files_) + ".json");
+    auto path = std::filesystem::temp_directory_path() / ("stormfang-buildings-" + std::to_string(++files_) + ".json");
     std::ofstream(path) << doc.dump(1);
     written_.push_back(path);
     return path;

@@ -11,7 +11,7 @@ class Startup : public ProgramTest {
  protected:
   // A copy of the shipped content with one file replaced.
   fs::path ContentWith(const std::string& file, const std::string& text) {
-    const fs::path folder = dir / "content";
+    fs::path folder = dir / "content";
     fs::create_directories(folder);
     for (const auto& e : fs::directory_iterator(SF_CONTENT_DIR)) fs::copy_file(e.path(), folder / e.path().filename());
     std::ofstream(folder / file, std::ios::trunc) << text;
