@@ -1,10 +1,10 @@
 #pragma once
 // The 2D physics world of the current Engine, over Box2D.
 //
-// One world per Engine, owned by it as an engine module: created on first use (the first Rigidbody2D
-// or Collider2D, or any call below) and destroyed with the Engine, after its scenes. It registers an
-// EPhase::PhysicsStep system; each fixed step (Time::kFixedDeltaTime of scaled time, none while the time scale is 0)
-// it:
+// One world per Engine, owned by it as an engine module: created on first use (the first
+// Rigidbody2D or Collider2D, or any call below) and destroyed with the Engine, after its scenes.
+// It registers an EPhase::PhysicsStep system; each fixed step (Time::kFixedDeltaTime of scaled
+// time, none while the time scale is 0) it:
 //   1. syncs the scene into the world: bodies and shapes are created, rebuilt or removed as
 //      components, their settings, activation and scale changed; a Transform moved by game code
 //      since the last step teleports its body (the Transform is the truth between steps);
