@@ -100,7 +100,9 @@ void SeaFar(cairo_t* cr, const ThemePalette& p, Rng& rng) {
   // Light rays from the surface.
   for (int i = 0; i < 5; ++i) {
     double x = rng.Range(50, kLayerW - 50), w0 = rng.Range(40, 90);
-    Fill(cr, Path::Poly({{x - w0, -10}, {x + w0, -10}, {x + w0 * 3 - 200, kLayerH * 0.8}, {x - w0 * 3 - 200, kLayerH * 0.8}}),
+    Fill(cr,
+         Path::Poly(
+             {{x - w0, -10}, {x + w0, -10}, {x + w0 * 3 - 200, kLayerH * 0.8}, {x - w0 * 3 - 200, kLayerH * 0.8}}),
          Hex(0xffffff, 0.07));
   }
   // Schools of distant fish.
@@ -126,7 +128,8 @@ void SeaNear(cairo_t* cr, const ThemePalette& p, Rng& rng) {
     for (int k = 0; k < 3; ++k) {
       double kx = x0 + s * (30 + k * 55);
       std::vector<Pt> pts;
-      for (int i = 0; i <= 6; ++i) pts.push_back({kx + std::sin(i * 0.9 + k) * 22, kLayerH + 20 - i * (700 + k * 120) / 6.0});
+      for (int i = 0; i <= 6; ++i)
+        pts.push_back({kx + std::sin(i * 0.9 + k) * 22, kLayerH + 20 - i * (700 + k * 120) / 6.0});
       Path kelp = Path::SmoothOpen(pts);
       InkLine(cr, kelp, Haze(Hex(0x3fae6a), p.haze, 0.25), 24, 4);
       for (size_t i = 1; i < pts.size(); ++i)

@@ -141,7 +141,8 @@ void SphinxBase(cairo_t* cr, double h, int layer) {
   if (layer == 2) return GlowLook(cr, s);
   if (layer == 1) {
     GhostLook(cr, s);
-    for (double y = 60; y < h - 40; y += 90) Stroke(cr, Path::RoundRect(60, y, kFloorW - 120, 40, 20), Hex(0x8ae8dc), 6);
+    for (double y = 60; y < h - 40; y += 90)
+      Stroke(cr, Path::RoundRect(60, y, kFloorW - 120, 40, 20), Hex(0x8ae8dc), 6);
     return;
   }
   Color stone = Hex(0xc89a60);
@@ -189,7 +190,8 @@ void TrainBody(cairo_t* cr, double h) {
     Fill(cr, Path::Rect(0, 10, kFloorW, 26), kBrassT);
     Fill(cr, Path::Rect(0, h - 100, kFloorW, 20), kRed);
   });
-  for (double x : {kFloorW * 0.2, kFloorW * 0.4, kFloorW * 0.6, kFloorW * 0.8}) DrawWindow(cr, x - 46, 50, 92, 70, kBrassT, Hex(0xffcf6a));
+  for (double x : {kFloorW * 0.2, kFloorW * 0.4, kFloorW * 0.6, kFloorW * 0.8})
+    DrawWindow(cr, x - 46, 50, 92, 70, kBrassT, Hex(0xffcf6a));
 }
 
 void TrainHead(cairo_t* cr, double h) {
@@ -219,7 +221,7 @@ void TrainHead(cairo_t* cr, double h) {
   });
 }
 
-void Smoke(cairo_t* cr) {
+void TrainSmoke(cairo_t* cr) {
   for (int i = 0; i < 4; ++i) {
     double x = 50 + i * 36, y = 110 - i * 14, r = 36 + i * 6;
     Look l = Solid(Hex(0xe8e4e0), 5);
@@ -259,7 +261,7 @@ void RegisterBuiltBosses(SpriteRegistry& reg) {
           [](cairo_t* cr, Rng&) { TrainBody(cr, kFloorHeight); });
   reg.Add("boss/train/head", "factory", kFloorWidth, 540, 0.5, 0, [](cairo_t* cr, Rng&) { TrainHead(cr, 540); });
   reg.Add("boss/train/wheel", "factory", 160, 160, 0.5, 0.5, [](cairo_t* cr, Rng&) { TrainWheel(cr, 80, 80, 64); });
-  reg.Add("boss/train/smoke", "factory", 220, 160, 0.5, 0.5, [](cairo_t* cr, Rng&) { Smoke(cr); });
+  reg.Add("boss/train/smoke", "factory", 220, 160, 0.5, 0.5, [](cairo_t* cr, Rng&) { TrainSmoke(cr); });
 }
 
 }  // namespace artgen

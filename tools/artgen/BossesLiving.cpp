@@ -89,7 +89,7 @@ void RoseHead(cairo_t* cr, double h, bool attack) {
 }
 
 // --- eagle -----------------------------------------------------------------------------------
-void Feathers(cairo_t* cr, const Path& s, Color c, double step) {
+void EagleFeathers(cairo_t* cr, const Path& s, Color c, double step) {
   const Box& e = s.Extents();
   WithClip(cr, s, [&] {
     for (double y = e.y0 + step * 0.6; y < e.y1 + step; y += step * 0.8)
@@ -103,10 +103,10 @@ void EagleBody(cairo_t* cr, double h) {
   Color brown = Hex(0x8a5a34), chest = Hex(0xf4e8d0);
   Path s = Path::RoundRect(40, 8, kFloorW - 80, h - 16, 60);
   DrawShape(cr, s, Solid(brown));
-  Feathers(cr, s, brown, 56);
+  EagleFeathers(cr, s, brown, 56);
   Path belly = Path::Ellipse(kFloorW / 2, h * 0.55, 200, h * 0.5);
   WithClip(cr, s, [&] { DrawShape(cr, belly, Solid(chest, 5)); });
-  Feathers(cr, belly, chest, 44);
+  EagleFeathers(cr, belly, chest, 44);
 }
 
 void EagleHead(cairo_t* cr, double h, Rng&) {
@@ -117,7 +117,7 @@ void EagleHead(cairo_t* cr, double h, Rng&) {
     cairo_close_path(k);
   });
   DrawShape(cr, head, Solid(Hex(0xfafaf4)));
-  Feathers(cr, head, Hex(0xfafaf4), 60);
+  EagleFeathers(cr, head, Hex(0xfafaf4), 60);
   AngryFace(cr, cx, b - 170, 220, Hex(0xffb02a), false);
   Path beak = Path::Custom([&](cairo_t* k) {
     cairo_move_to(k, cx - 70, b - 110);
@@ -138,13 +138,13 @@ void EagleBird(cairo_t* cr, double h) {
     DrawShape(cr, Path::Ellipse(cx + i * 46, h - 40, 34, 48).Rotated(cx + i * 46, h - 40, i * 0.25), Solid(brown));
   Path body = Path::Ellipse(cx, h * 0.62, 250, h * 0.36);
   DrawShape(cr, body, Solid(brown));
-  Feathers(cr, body, brown, 56);
+  EagleFeathers(cr, body, brown, 56);
   Path belly = Path::Ellipse(cx, h * 0.7, 150, h * 0.26);
   WithClip(cr, body, [&] { DrawShape(cr, belly, Solid(chest, 5)); });
-  Feathers(cr, belly, chest, 44);
+  EagleFeathers(cr, belly, chest, 44);
   Path head = Path::Ellipse(cx, h * 0.3, 170, h * 0.26);
   DrawShape(cr, head, Solid(white));
-  Feathers(cr, head, white, 50);
+  EagleFeathers(cr, head, white, 50);
   AngryFace(cr, cx, h * 0.26, 170, Hex(0xffb02a), false);
   double by = h * 0.36;
   Path beak = Path::Custom([&](cairo_t* k) {
@@ -165,7 +165,7 @@ void EagleWing(cairo_t* cr, bool up) {
                                              {360, 350}, {240, 320}, {200, 360}, {80, 240}};
   Path wing = Path::Poly(pts, 30);
   DrawShape(cr, wing, Solid(Hex(0x8a5a34)));
-  Feathers(cr, wing, Hex(0x8a5a34), 60);
+  EagleFeathers(cr, wing, Hex(0x8a5a34), 60);
 }
 
 // --- devil -----------------------------------------------------------------------------------

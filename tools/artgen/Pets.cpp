@@ -16,7 +16,7 @@ Look PetLook(Color c) {
   return l;
 }
 
-void Eyes(cairo_t* cr, double cx, double cy, double gap, double r, bool cute = true) {
+void PetEyes(cairo_t* cr, double cx, double cy, double gap, double r, bool cute = true) {
   for (int s = -1; s <= 1; s += 2) {
     Fill(cr, Path::Ellipse(cx + s * gap, cy, r * 0.8, r), kInk);
     Fill(cr, Path::Circle(cx + s * gap - r * 0.25, cy - r * 0.35, r * 0.35), kWhite);
@@ -26,7 +26,7 @@ void Eyes(cairo_t* cr, double cx, double cy, double gap, double r, bool cute = t
            kInk, 3);
 }
 
-void Wing(cairo_t* cr, double x, double y, double side, double s, Color c, bool feathered, double lift) {
+void PetWing(cairo_t* cr, double x, double y, double side, double s, Color c, bool feathered, double lift) {
   std::vector<Pt> pts;
   if (feathered)
     pts = {{x, y},
@@ -72,7 +72,7 @@ void Crown(cairo_t* cr, double cx, double y, double w) {
 
 void Dragon(cairo_t* cr, int frame, Color body, Color belly, int ornate, bool hooded) {
   double bob = frame * 4, lift = frame * 0.25;
-  for (int s = -1; s <= 1; s += 2) Wing(cr, 64 + s * 14, 62 + bob, s, 40, Darker(body, 0.15), false, lift);
+  for (int s = -1; s <= 1; s += 2) PetWing(cr, 64 + s * 14, 62 + bob, s, 40, Darker(body, 0.15), false, lift);
   // Tail.
   InkLine(cr, Path::SmoothOpen({{70, 96 + bob}, {98, 104 + bob}, {112, 88 + bob}}), body, 12, kPetOutline);
   DrawShape(cr, Path::Poly({{106, 84 + bob}, {122, 80 + bob}, {116, 96 + bob}}, 2),
@@ -98,14 +98,14 @@ void Dragon(cairo_t* cr, int frame, Color body, Color belly, int ornate, bool ho
     DrawShape(cr, hood, PetLook(Hex(0x2a1a3a)));
     for (int s = -1; s <= 1; s += 2) Fill(cr, Path::Circle(62 + s * 11.0, 48 + bob, 5), Hex(0xff4a6a));
   } else {
-    Eyes(cr, 62, 46 + bob, 11, 5, false);
+    PetEyes(cr, 62, 46 + bob, 11, 5, false);
   }
 }
 
 void Cat(cairo_t* cr, int frame, Color fur, Color stripe, int ornate, bool wings, bool halo, bool crown) {
   double bob = frame * 4;
   if (wings)
-    for (int s = -1; s <= 1; s += 2) Wing(cr, 64 + s * 18, 74 + bob, s, 40, Hex(0xfafcff), true, frame * 0.25);
+    for (int s = -1; s <= 1; s += 2) PetWing(cr, 64 + s * 18, 74 + bob, s, 40, Hex(0xfafcff), true, frame * 0.25);
   InkLine(cr, Path::SmoothOpen({{80, 100 + bob}, {106, 96 + bob}, {108, 74 + bob}}), fur, 11, kPetOutline);
   DrawShape(cr, Path::Ellipse(64, 94 + bob, 24, 18), PetLook(fur));
   for (int s = -1; s <= 1; s += 2) {
@@ -123,7 +123,7 @@ void Cat(cairo_t* cr, int frame, Color fur, Color stripe, int ornate, bool wings
       Fill(cr, Path::Poly({{64 + i * 10.0 - 3, 30 + bob}, {64 + i * 10.0 + 3, 30 + bob}, {64 + i * 10.0, 44 + bob}}),
            stripe);
   });
-  Eyes(cr, 64, 56 + bob, 12, 5);
+  PetEyes(cr, 64, 56 + bob, 12, 5);
   Fill(cr, Path::Poly({{61, 62 + bob}, {67, 62 + bob}, {64, 66 + bob}}), Hex(0xff7f8f));
   for (int s = -1; s <= 1; s += 2)
     for (int w = 0; w < 2; ++w)
@@ -149,7 +149,7 @@ void Ghost(cairo_t* cr, int frame) {
   Look l = PetLook(Hex(0xf4f6ff, 0.95));
   l.shadeColor = Hex(0xc8d0f0);
   DrawShape(cr, g, l);
-  Eyes(cr, 64, 54 + bob, 12, 6, false);
+  PetEyes(cr, 64, 54 + bob, 12, 6, false);
   DrawShape(cr, Path::Ellipse(64, 72 + bob, 8, 10), PetLook(Hex(0x5a2a4a)));
   Fill(cr, Path::Ellipse(64, 78 + bob, 5, 4), Hex(0xff7f8f));
 }
@@ -159,7 +159,7 @@ void Fairy(cairo_t* cr, int frame, bool angel) {
   Glow(cr, 64, 64 + bob, 56, angel ? Hex(0xfff6c0, 0.7) : Hex(0xffb0e0, 0.6));
   for (int s = -1; s <= 1; s += 2) {
     if (angel)
-      Wing(cr, 64 + s * 10, 70 + bob, s, 44, Hex(0xfafcff), true, frame * 0.25);
+      PetWing(cr, 64 + s * 10, 70 + bob, s, 44, Hex(0xfafcff), true, frame * 0.25);
     else {
       double lift = frame * 6;
       DrawShape(cr, Path::Ellipse(64 + s * 26, 56 + bob - lift, 22, 14).Rotated(64 + s * 26, 56 + bob, s * -0.5),
@@ -179,7 +179,7 @@ void Fairy(cairo_t* cr, int frame, bool angel) {
     cairo_close_path(k);
   });
   DrawShape(cr, hair, PetLook(angel ? Hex(0xffe07a) : Hex(0xff8ad0)));
-  Eyes(cr, 64, 60 + bob, 8, 3.5);
+  PetEyes(cr, 64, 60 + bob, 8, 3.5);
   if (angel) Halo(cr, 64, 28 + bob, 18);
 }
 
@@ -210,7 +210,7 @@ void Pegasus(cairo_t* cr, int frame, bool withWings) {
   double bob = frame * 4;
   Glow(cr, 64, 64, 62, Hex(0xfff0a0, 0.55));
   if (withWings)
-    for (int s = -1; s <= 1; s += 2) Wing(cr, 64 + s * 6, 64 + bob, s, 50, Hex(0xfafcff), true, frame * 0.3);
+    for (int s = -1; s <= 1; s += 2) PetWing(cr, 64 + s * 6, 64 + bob, s, 50, Hex(0xfafcff), true, frame * 0.3);
   Color coat = Hex(0xfafaff);
   // Legs, body, neck and head in profile facing right.
   for (double x : {44.0, 54.0, 78.0, 88.0}) DrawShape(cr, Path::RoundRect(x - 4, 84 + bob, 8, 26, 4), PetLook(coat));
@@ -283,7 +283,7 @@ void RegisterPets(SpriteRegistry& reg) {
   }
   // PEGASUS's wings as their own sprite, flapped by its animation over a wingless body frame.
   reg.Add("pet/PEGASUS/wings", "pets", 128, 96, 0.5, 0.3, [](cairo_t* cr, Rng&) {
-    for (int s = -1; s <= 1; s += 2) Wing(cr, 64 + s * 6, 68, s, 54, Hex(0xfafcff), true, 0.1);
+    for (int s = -1; s <= 1; s += 2) PetWing(cr, 64 + s * 6, 68, s, 54, Hex(0xfafcff), true, 0.1);
   });
   reg.Add("pet/PEGASUS/body", "pets", 128, 128, 0.5, 0.5, [](cairo_t* cr, Rng&) { Pegasus(cr, 0, false); });
 }

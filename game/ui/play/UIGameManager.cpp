@@ -45,6 +45,7 @@
 #include "game/ui/lobby/FrontUI.h"
 #include "game/ui/play/CustomButton.h"
 #include "game/ui/play/GetItemDirection.h"
+#include "game/ui/play/ShowPart.h"
 
 namespace {
 constexpr int kPlaySceneIndex = 2;             // the play scene's build index
@@ -61,13 +62,7 @@ std::string StageName(int stage) {
   return stage >= 0 && stage < 6 ? Translate("play_stage" + std::to_string(stage)) : "";
 }
 
-void SetActive(const eng::Ref<eng::GameObject>& g, bool on) {
-  if (g) g->SetActive(on);
-}
-
-void SetActive(eng::Component* c, bool on) {
-  if (c) c->gameObject()->SetActive(on);
-}
+using play_screen::SetActive;
 
 int BuildingLevel() { return BuildingManager::Instance() ? BuildingManager::Instance()->BUILDINGLEVEL() : 1; }
 
