@@ -556,12 +556,10 @@ void UIGameManager::GamePause() {
 void UIGameManager::BackKey() {
   if (CreditObj && CreditObj->activeSelf()) {
     CreditOff();
-  } else if (IsPausePopupShown()) {
-    GamePause();
-  } else if (IsOfferRunning()) {
+  } else if (IsOfferRunning() && !IsPausePopupShown()) {
     if (noThanksGroup && noThanksGroup->gameObject()->activeSelf()) OneMoreNoThanks();
   } else {
-    GamePause();
+    GamePause();  // pauses, or closes the pause popup when it is shown
   }
 }
 
