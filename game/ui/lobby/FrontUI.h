@@ -28,7 +28,6 @@ class FrontUI : public eng::Behaviour, public eng::ServiceSingleton<FrontUI> {
   static constexpr std::string_view kLayout = "ui/front.json";
   static std::vector<LayoutNeed> Needs();
 
-
   // --- scene references (the layout's nodes) ---
   eng::Ref<eng::CanvasGroup> gamestartLoadingGroup;  // the cover while the application starts
   eng::Ref<eng::CanvasGroup> loadingGroup;           // the cover between scenes
