@@ -9,8 +9,7 @@
 namespace eng {
 
 namespace {
-Uint8 ToByte(float v) { return static_cast<Uint8>(Mathf::Clamp01(v) * 255.f + 0.5f); }
-SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+SDL_Color ToSdl(Color c) { return {Mathf::ToByte(c.r), Mathf::ToByte(c.g), Mathf::ToByte(c.b), Mathf::ToByte(c.a)}; }
 
 // A quad's corners BL, BR, TR, TL as two triangles. SDL's software renderer blits the first pair,
 // (BL, BR, TL) (BR, TR, TL), as a scaled rectangle when the corners are axis-aligned with BL at the

@@ -39,7 +39,7 @@ GlyphCache::~GlyphCache() {
 }
 
 std::string GlyphCache::ResolveFont(std::string_view name) {
-  const std::string n(name);
+  std::string n(name);
   if (n.find('/') != std::string::npos || n.ends_with(".ttf") || n.ends_with(".otf")) return n;
   for (const char* dir : kFontDirs) {
     std::filesystem::path p = std::filesystem::path(dir) / (n + ".ttf");

@@ -14,8 +14,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kFonts{{
     {"NanumGothicBold", "/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf"},
 }};
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
-
 }  // namespace
 
 std::optional<std::filesystem::path> GameDictionary::FontFile(std::string_view shortName) {

@@ -167,7 +167,7 @@ void BuildBoot() {
 std::filesystem::path FindAssetDir() {
   if (const char* env = std::getenv("SF_ASSET_DIR"); env && *env) return env;
   std::error_code ec;
-  const auto beside = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "assets";
+  auto beside = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "assets";
   if (!ec && std::filesystem::exists(beside / "atlas" / "index.json", ec)) return beside;
   return SF_ASSET_DIR;
 }

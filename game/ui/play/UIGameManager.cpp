@@ -39,12 +39,13 @@
 #include "game/play/PlayerController.h"
 #include "game/play/WeaponBase.h"
 #include "game/save/PlayerInfo.h"
-#include "game/services/GPGSDemoScript.h"
 #include "game/services/ADManager.h"
+#include "game/services/GPGSDemoScript.h"
 #include "game/services/RewardedVideoOffer.h"
 #include "game/ui/lobby/FrontUI.h"
 #include "game/ui/play/CustomButton.h"
 #include "game/ui/play/GetItemDirection.h"
+#include "game/ui/play/ShowPart.h"
 
 namespace {
 constexpr int kPlaySceneIndex = 2;             // the play scene's build index
@@ -61,13 +62,7 @@ std::string StageName(int stage) {
   return stage >= 0 && stage < 6 ? Translate("play_stage" + std::to_string(stage)) : "";
 }
 
-void SetActive(const eng::Ref<eng::GameObject>& g, bool on) {
-  if (g) g->SetActive(on);
-}
-
-void SetActive(eng::Component* c, bool on) {
-  if (c) c->gameObject()->SetActive(on);
-}
+using play_screen::SetActive;
 
 int BuildingLevel() { return BuildingManager::Instance() ? BuildingManager::Instance()->BUILDINGLEVEL() : 1; }
 
@@ -562,12 +557,10 @@ void UIGameManager::GamePause() {
 void UIGameManager::BackKey() {
   if (CreditObj && CreditObj->activeSelf()) {
     CreditOff();
-  } else if (IsPausePopupShown()) {
-    GamePause();
-  } else if (IsOfferRunning()) {
+  } else if (IsOfferRunning() && !IsPausePopupShown()) {
     if (noThanksGroup && noThanksGroup->gameObject()->activeSelf()) OneMoreNoThanks();
   } else {
-    GamePause();
+    GamePause();  // pauses, or closes the pause popup when it is shown
   }
 }
 
