@@ -32,6 +32,8 @@
 #include "game/save/InventoryManager.h"
 #include "game/save/PlayerInfo.h"
 #include "game/save/SaveStateDump.h"
+#include "game/scenes/AutoLobbyBot.h"
+#include "game/scenes/AutoPlayRecord.h"
 #include "game/scenes/GameOptions.h"
 #include "game/scenes/PlayScene.h"
 #include "game/scenes/ServicesScene.h"
@@ -128,6 +130,8 @@ void BuildBoot() {
   SettingPopup::displayAchievement = [] {
     if (GPGSDemoScript* g = GPGSDemoScript::Instance()) g->displayAchievement();
   };
+  if (GameOptions::Current().autoplay)
+    AutoPlayRecord::GetOrCreate()->SetReportFile(GameOptions::Current().autoplayReport);
   eng::GameObject::Create("BootLoader")->AddComponent<BootLoader>();
 }
 
@@ -222,7 +226,10 @@ void RegisterAll() {
   eng::SceneManager::AddScene(kOpening, "Opening", [] { BuildOpeningScreen(); });
   eng::SceneManager::AddScene(kPlay, "Play", PlayScene::Build);
   eng::SceneManager::AddScene(kServices, "Services", ServicesScene::Build);
-  eng::SceneManager::AddScene(kLobby, kLobbyName, [] { BuildLobbyScreen(); });
+  eng::SceneManager::AddScene(kLobby, kLobbyName, [] {
+    BuildLobbyScreen();
+    if (GameOptions::Current().autoplay) eng::GameObject::Create("AutoLobbyBot")->AddComponent<AutoLobbyBot>();
+  });
   eng::DemoScene::Register(kDemo);
   eng::SceneManager::AddScene(kFxPreview, "FxPreview", [] {
     BuildingTemplates::SetupLayers();  // the effects draw on the play scene's layers
@@ -266,6 +273,13 @@ void Startup() {
   if (const std::string& lang = GameOptions::Current().lang; !lang.empty() && !LanguageManager::ForceLanguage(lang)) {
     eng::App::Fail("unknown language '" + lang + "'");
     return;
+  }
+  if (const std::string& report = GameOptions::Current().autoplayReport; !report.empty()) {
+    std::ofstream probe(report, std::ios::trunc);
+    if (!probe) {
+      eng::App::Fail("cannot write the autoplay report '" + report + "'");
+      return;
+    }
   }
   RegisterSaveStateDump();
   RegisterAll();
