@@ -228,6 +228,14 @@ bool AutoPlayer::Screens() {
     }
     return true;
   }
+  if (gm->IsPaused() && eng::Input::HasControl("resume")) {
+    releaseAll();
+    if (screenTapDue) {
+      Tap("resume");  // a pause the bot did not ask for (a key, a script) is lifted
+      lastTap_ = frame_;
+    }
+    return true;
+  }
   if (gm->IsPaused() || ui->isTouchBlock()) {
     // The buttons ignore presses under the block: let go, and press afresh once it lifts.
     releaseAll();
@@ -306,6 +314,10 @@ void AutoPlayer::Play(PlayerController& hero) {
     const float timeToBreak = (hits + 1) * static_cast<float>(tapEvery) / 60.f;
     wantShield = wantShield || threat->IsOnGround() || (timeToLand < shieldLead && timeToBreak > timeToLand);
   }
+  // Standing on a landed building (a slash's fall can end on its roof) he cannot strike down at it:
+  // the shield's ray, starting inside the floor under him, throws it back up.
+  for (const eng::Ref<Building>& ref : bm->spawnBuildingList)
+    if (ref && ref->IsOnGround() && ref->LowestFloorY() < heroY - 1 && body->isJump()) wantShield = true;
   wantShield = wantShield && !hero.isShieldBlock;
   const bool shieldHeld = std::find(held_.begin(), held_.end(), "shield") != held_.end();
   if (wantShield && shieldHeld && !body->isShield() && frame_ - shieldPressed_ > autoplayer::kShieldSettle) {
