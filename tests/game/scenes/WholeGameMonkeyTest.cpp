@@ -35,7 +35,8 @@ class WholeGameMonkey : public LobbyTest {
   }
   // Fails the test for every error line logged since the last look.
   void ExpectNoErrorLines() {
-    for (const auto& e : eng::StateDump::Line()["events"])
+    const nlohmann::json line = eng::StateDump::Line();
+    for (const auto& e : line["events"])
       if (e.value("type", "") == "log") ADD_FAILURE() << "frame " << frame << ": " << e.dump();
   }
   void Step(int n) {
