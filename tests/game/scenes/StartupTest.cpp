@@ -45,8 +45,7 @@ TEST_F(Startup, BrokenContentEndsWithOneLineNamingTheFile) {
       {"pets.json", "{\"pets\": [", "pets.json"},
       {"weapons.json", weapons.dump(), "STORMFANG"},
       {"themes.json", themes.dump(), "themes.json: breakEffects[0] (FloorBreakEffect): sounds"},
-      {"ui/play.json", play,
-       "ui/play.json: node \"PlayCanvas/Main/jump/JumpFace\": image: sprite: no picture \"ui/btn/jupm\""},
+      {"ui/play.json", play, "ui/play.json: node \"PlayCanvas/Main/jump/JumpFace\": image: sprite: no picture \"ui/btn/jupm\""},
       // Buildings and the rig come from the same folder and are checked before the first frame.
       {"buildings.json", "{\"floors\": 3}", "buildings.json"},
       {"buildings.json", edited("buildings.json", [](auto& j) { j["floors"][0]["hpRatio"] = 1e30; }), "hpRatio"},
