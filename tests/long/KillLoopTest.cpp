@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -58,9 +59,15 @@ TEST_F(KillLoop, KilledAndTerminatedRunsNeverLoseTheStoreOrGoBackwards) {
   std::vector<int> signals(kKills, SIGKILL);
   signals.insert(signals.end(), kTerms, SIGTERM);
   std::shuffle(signals.begin(), signals.end(), rng);
-  // A run plays to its game over in well under a tenth of a second: the moments spread over start
-  // up, play and the game-over screen.
-  std::uniform_int_distribution<int> waitUs(2'000, 80'000);
+  // Start-up alone (content, atlas, store) takes a share of the window that grows with the game and
+  // the machine's load: it is measured first, and the moments spread over start-up and the first
+  // 80 ms after it (play, and in a quick run the game-over screen).
+  const auto started = std::chrono::steady_clock::now();
+  ASSERT_EQ(Exec({"--headless", "--scene", "play", "--frames", "2", "--data-dir", (dir / "probe").string()}).exitCode,
+            0);
+  const auto startUpUs = static_cast<int>(
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count());
+  std::uniform_int_distribution<int> waitUs(2'000, startUpUs + 80'000);
 
   int corrupt = 0, fallBacks = 0, kills = 0, terms = 0, killsLosingCoins = 0;
   long long coinsLost = 0, coinsEarned = 0;
