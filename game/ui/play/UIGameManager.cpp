@@ -140,6 +140,7 @@ void UIGameManager::ConnectPlayEvents() {
   ev.diamondsDropped.Connect(this, [this](int diamonds) { GetDiamond(diamonds); });
   ev.floorBarActive.Connect(this, [this](bool active) { FloorSetActive(active); });
   ev.floorHp.Connect(this, [this](const BigInteger& hp, const BigInteger& maxHp) { FloorHp(hp, maxHp); });
+  ev.heroHitBy.Connect(this, [this](std::string_view source) { hitSource_ = source; });
   ev.heroHit.Connect(this, [this] { HitCharacter(); });
   ev.heroHitFlash.Connect(this, [this] { HitBloodScreen(); });
   ev.stageBanner.Connect(this, [this] { StageMessage(); });
@@ -284,7 +285,9 @@ void UIGameManager::HitCharacter() {
   RunState& state = Run();
   if (!invincible) state.characterHp -= 1;
   if (auto* sfx = AudioManager::Instance()) sfx->PlaySFX("player_hit");
-  eng::StateDump::Event("heartLost", {{"hearts", state.characterHp}, {"invincible", invincible}});
+  eng::StateDump::Event("heartLost",
+                        {{"hearts", state.characterHp}, {"invincible", invincible}, {"source", hitSource_}});
+  hitSource_.clear();
   if (auto* hero = PlayerController::Instance(); hero && hero->character) hero->character->HitReaction();
   SetHeart();
   if (state.characterHp == 0) {
