@@ -1,6 +1,9 @@
-// One world frame drawn by the software renderer at 540 x 960: 2000 sprites from one atlas page and
-// 500 particles, through the engine's render pass (collect, cull, sort, batch, rasterise).
-// Run with --benchmark_repetitions=N to get the median ms per frame.
+// Frames drawn by the software renderer at 540 x 960, through the engine's render pass (collect,
+// cull, sort, batch, rasterise): a world of 2000 sprites from one atlas page and 500 particles; and a
+// canvas of 300 images, alone (Arg 0), under a backdrop that stretches a small sprite from the far
+// corner of a large page over the whole view (Arg 1), which the renderer cuts into pieces SDL draws
+// correctly, or under a plain-colour backdrop of the same size (Arg 2, what that cutting is measured
+// against). Run with --benchmark_repetitions=N to get the median ms per frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -17,6 +20,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -88,6 +94,53 @@ void BM_WorldFrame2000Sprites500Particles(benchmark::State& state) {
   SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_WorldFrame2000Sprites500Particles)->Unit(benchmark::kMillisecond);
+
+void BM_CanvasFrame300Images(benchmark::State& state) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* sw = SDL_CreateSoftwareRenderer(surface);
+  {
+    Engine engine;
+    Renderer2D renderer(sw);
+    Renderer2D::SetCurrent(&renderer);
+    auto small = MakePage();
+    auto large = Texture::Solid(2048, 1956, {0.2f, 0.3f, 0.5f, 1}, "bench-large-page");
+    Sprite cells[64], corner;
+    for (int i = 0; i < 64; ++i) {
+      const int column = i % 8, row = i / 8;  // cells of the page, 64 px each
+      cells[i].texture = small.get();
+      cells[i].rect = {static_cast<float>(column * 64), static_cast<float>(row * 64), 64, 64};
+    }
+    corner.texture = large.get();
+    corner.rect = {2040, 1948, 8, 8};
+    RectTransform* root = GameObject::Create("Canvas")->AddComponent<Canvas>()->rectTransform();
+    if (state.range(0) != 0) {
+      RectTransform* backdrop = RectTransform::Create("Backdrop", root);
+      backdrop->SetAnchors({0, 0}, {1, 1});
+      backdrop->SetSizeDelta({0, 0});
+      backdrop->gameObject()->AddComponent<Image>()->SetSprite(state.range(0) == 1 ? &corner : nullptr);
+    }
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> x(0, 1100), y(0, 2060);
+    for (int i = 0; i < 300; ++i) {
+      RectTransform* rt = RectTransform::Create("image", root);
+      rt->SetAnchors({0, 0}, {0, 0});
+      rt->SetPivot({0, 0});
+      rt->SetSizeDelta({140, 140});
+      rt->SetAnchoredPosition({x(rng), y(rng)});
+      rt->gameObject()->AddComponent<Image>()->SetSprite(&cells[i % 64]);
+    }
+    for (auto _ : state) {
+      renderer.BeginFrame(Color::Black());
+      engine.Tick(1.0 / 60);
+      renderer.EndFrame();
+      SDL_RenderFlush(sw);
+    }
+    Renderer2D::SetCurrent(nullptr);
+  }
+  SDL_DestroyRenderer(sw);
+  SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_CanvasFrame300Images)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

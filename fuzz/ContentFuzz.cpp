@@ -11,7 +11,9 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "game/buildings/BossCatalog.h"
 #include "game/buildings/BuildingContent.h"
+#include "game/buildings/ThemeContent.h"
 #include "game/content/ContentError.h"
 #include "game/content/GameTables.h"
 #include "game/play/HeroRig.h"
@@ -20,8 +22,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<std::string_view, 8> kFiles{"weapons.json", "costumes.json",   "pets.json",      "skills.json",
-                                                 "store.json",   "dictionary.json", "buildings.json", "hero_rig.json"};
+constexpr std::array<std::string_view, 9> kFiles{"weapons.json",   "costumes.json", "pets.json",
+                                                 "skills.json",    "store.json",    "dictionary.json",
+                                                 "buildings.json", "hero_rig.json", "themes.json"};
 
 fs::path& Folder() {
   static fs::path folder;
@@ -49,9 +52,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     out.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
   }
   try {
-    if (name == "buildings.json")
-      (void)BuildingContent::Load(file);
-    else if (name == "hero_rig.json")
+    if (name == "buildings.json") {
+      // Checked against the shipped themes' break effects and the boss classes, as at start-up.
+      const ThemeContent themes = ThemeContent::Load(Folder());
+      (void)BuildingContent::Load(
+          file, [&](std::string_view member) { return themes.FindBreakEffect(member) != nullptr; }, nullptr,
+          BossCatalog::Has);
+    } else if (name == "themes.json") {
+      (void)ThemeContent::Load(Folder());
+    } else if (name == "hero_rig.json")
       (void)HeroRig::Load(file);
     else
       (void)GameTables::Load(Folder());

@@ -222,8 +222,13 @@ namespace {
 struct RunLoop {
   // Put back when the run ends (a test program keeps running after it).
   struct Restore {
-    void (*sigint)(int) = std::signal(SIGINT, OnInterrupt);
-    void (*sigterm)(int) = std::signal(SIGTERM, OnInterrupt);
+    // Written out, not defaulted: clang 14 cannot default-construct a nested class with member
+    // initialisers through std::optional::emplace.
+    Restore() : sigint(std::signal(SIGINT, OnInterrupt)), sigterm(std::signal(SIGTERM, OnInterrupt)) {}
+    Restore(const Restore&) = delete;
+    Restore& operator=(const Restore&) = delete;
+    void (*sigint)(int);
+    void (*sigterm)(int);
     bool quiet = false;
     ~Restore() {
       std::signal(SIGINT, sigint);

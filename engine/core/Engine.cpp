@@ -34,6 +34,7 @@ Engine::~Engine() {
   DestroyScene(active_);
   DestroyScene(persistent_);
   scheduler_.StopAll();
+  while (!modules_.empty()) modules_.pop_back();  // newest first, after every component is gone
   current_ = nullptr;
 }
 

@@ -9,9 +9,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
+#include "engine/core/EngineModule.h"
 #include "engine/core/Scene.h"
 #include "engine/seq/SequenceScheduler.h"
 
@@ -45,6 +51,23 @@ class Engine {
   void RemoveSystem(int id);
 
   SequenceScheduler& Scheduler() { return scheduler_; }
+
+  // The engine's module of type M, or null before it is added.
+  template <typename M>
+  M* FindModule() const {
+    for (const auto& [type, module] : modules_)
+      if (type == typeid(M)) return static_cast<M*>(module.get());
+    return nullptr;
+  }
+  // Hands `module` to the engine (one per type; a second of the same type is refused with a throw).
+  template <typename M>
+  M& AddModule(std::unique_ptr<M> module) {
+    static_assert(std::is_base_of_v<EngineModule, M>);
+    if (FindModule<M>()) throw std::logic_error("an engine module of this type already exists");
+    M& m = *module;
+    modules_.emplace_back(typeid(M), std::move(module));
+    return m;
+  }
   Scene& PersistentScene() { return *persistent_; }
   Scene* ActiveScene() { return active_.get(); }
   // Scene new objects go to: the scene being built during a load, else the active scene.
@@ -116,6 +139,7 @@ class Engine {
     std::function<void()> fn;
   };
   std::vector<System> systems_;
+  std::vector<std::pair<std::type_index, std::unique_ptr<EngineModule>>> modules_;
   int nextSystemId_ = 1;
   int constructionDepth_ = 0;
   double fixedAccumulator_ = 0;

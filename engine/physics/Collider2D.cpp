@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Box2DBridge.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -21,8 +22,6 @@ bool Near(const Affine2& x, const Affine2& y) {
   return close(x.a, y.a, 1) && close(x.b, y.b, 1) && close(x.c, y.c, 1) && close(x.d, y.d, 1) &&
          close(x.tx, y.tx, std::fabs(x.tx)) && close(x.ty, y.ty, std::fabs(x.ty));
 }
-
-Rigidbody2D* OwnerOf(b2Body* b) { return b ? reinterpret_cast<Rigidbody2D*>(b->GetUserData().pointer) : nullptr; }
 
 }  // namespace
 
@@ -90,7 +89,7 @@ b2Body* Collider2D::EnsureOwnBody() {
 
 void Collider2D::ReleaseFixture() {
   if (fixture_ && fixtureBody_) {
-    Rigidbody2D* owner = OwnerOf(fixtureBody_);
+    Rigidbody2D* owner = RigidbodyOf(fixtureBody_);
     fixtureBody_->DestroyFixture(fixture_);
     fixture_ = nullptr;
     if (owner) owner->ApplyMass();

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Box2DBridge.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
@@ -13,18 +14,7 @@ namespace eng {
 
 namespace {
 
-// Box2D 2.4 has no const accessor for the user data.
-Collider2D* ColliderOf(const b2Fixture* f) {
-  return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
-}
 Vec2 ToVec(b2Vec2 v) { return {v.x, v.y}; }
-
-template <typename F>
-struct QueryFn final : b2QueryCallback {
-  explicit QueryFn(F fn) : f(std::move(fn)) {}
-  bool ReportFixture(b2Fixture* fixture) override { return f(fixture); }
-  F f;
-};
 
 void AddBehaviours(const GameObject* g, std::vector<Ref<Behaviour>>& out) {
   if (!g) return;

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Box2DBridge.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -15,27 +16,6 @@
 namespace eng {
 
 namespace {
-
-// Box2D 2.4 has no const accessor for the user data.
-Collider2D* ColliderOf(const b2Fixture* f) {
-  return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
-}
-
-template <typename F>
-struct QueryFn final : b2QueryCallback {
-  explicit QueryFn(F fn) : f(std::move(fn)) {}
-  bool ReportFixture(b2Fixture* fixture) override { return f(fixture); }
-  F f;
-};
-
-template <typename F>
-struct RayFn final : b2RayCastCallback {
-  explicit RayFn(F fn) : f(std::move(fn)) {}
-  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-    return f(fixture, point, normal, fraction);
-  }
-  F f;
-};
 
 bool ValidLayer(int l) { return l >= 0 && l < Physics2D::kLayerCount; }
 
@@ -59,7 +39,7 @@ void SortByAge(std::vector<Collider2D*>& cs) {
 
 }  // namespace
 
-Physics2D::Physics2D() : serial_(nextSerial_++) {
+Physics2D::Physics2D(Engine& engine) : serial_(engine.Generation()) {
   layerNames_[0] = "Default";
   layerNames_[1] = "TransparentFX";
   layerNames_[2] = "Ignore Raycast";
@@ -73,26 +53,21 @@ Physics2D::Physics2D() : serial_(nextSerial_++) {
   // No sleeping: a body resting on a shape that is then removed (a broken floor) or a body
   // teleported by its Transform must never stay frozen in the air.
   world_->SetAllowSleeping(false);
+  engine.AddSystem(
+      EPhase::PhysicsStep, [this] { Step(Time::kFixedDeltaTime); }, 0);
 }
 
 Physics2D::~Physics2D() = default;
 
 Physics2D& Physics2D::Instance() {
-  if (!current_ || current_->engineAlive_.expired()) {
-    // The last world's Engine is gone, and every component of it with it.
-    current_.reset();
-    current_.reset(new Physics2D());
-    auto token = std::make_shared<char>(0);
-    current_->engineAlive_ = token;
-    Physics2D* self = current_.get();
-    Engine::Get().AddSystem(
-        EPhase::PhysicsStep, [self, token] { self->Step(Time::kFixedDeltaTime); }, 0);
-  }
-  return *current_;
+  Engine& engine = Engine::Get();
+  if (Physics2D* world = engine.FindModule<Physics2D>()) return *world;
+  return engine.AddModule(std::unique_ptr<Physics2D>(new Physics2D(engine)));
 }
 
 Physics2D* Physics2D::Find(std::uint64_t serial) {
-  return current_ && current_->serial_ == serial ? current_.get() : nullptr;
+  if (!Engine::Exists() || Engine::Get().Generation() != serial) return nullptr;
+  return Engine::Get().FindModule<Physics2D>();
 }
 
 void Physics2D::Forget(Rigidbody2D* rb) {

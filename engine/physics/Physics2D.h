@@ -1,9 +1,10 @@
 #pragma once
 // The 2D physics world of the current Engine, over Box2D.
 //
-// One world per Engine, created on first use (the first Rigidbody2D or Collider2D, or any call
-// below). It registers an EPhase::PhysicsStep system; each fixed step (Time::kFixedDeltaTime of
-// scaled time, none while the time scale is 0) it:
+// One world per Engine, owned by it as an engine module: created on first use (the first
+// Rigidbody2D or Collider2D, or any call below) and destroyed with the Engine, after its scenes.
+// It registers an EPhase::PhysicsStep system; each fixed step (Time::kFixedDeltaTime of scaled
+// time, none while the time scale is 0) it:
 //   1. syncs the scene into the world: bodies and shapes are created, rebuilt or removed as
 //      components, their settings, activation and scale changed; a Transform moved by game code
 //      since the last step teleports its body (the Transform is the truth between steps);
@@ -25,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/EngineModule.h"
 #include "engine/core/Math.h"
 
 class b2World;
@@ -34,6 +36,7 @@ namespace eng {
 
 class Collider2D;
 class ContactTracker;
+class Engine;
 class Rigidbody2D;
 class Transform;
 
@@ -49,7 +52,7 @@ struct RaycastHit2D {
   explicit operator bool() const { return collider != nullptr; }
 };
 
-class Physics2D {
+class Physics2D final : public EngineModule {
  public:
   static constexpr int kLayerCount = 32;
   static constexpr int kAllLayers = -1;  // a mask with every layer
@@ -61,11 +64,11 @@ class Physics2D {
   bool queriesHitTriggers = true;       // ray casts and overlap queries also report trigger colliders
   bool queriesStartInColliders = true;  // a ray starting inside a collider reports it first, at distance 0
 
-  ~Physics2D();
+  ~Physics2D() override;
   Physics2D(const Physics2D&) = delete;
   Physics2D& operator=(const Physics2D&) = delete;
 
-  // The current Engine's world (created on first use; a new Engine gets a new world).
+  // The current Engine's world (created on first use; each Engine has its own).
   static Physics2D& Instance();
 
   // Gravity in units/s² (default (0, −9.81)).
@@ -105,9 +108,10 @@ class Physics2D {
   // Engine side.
   bool LayersCollide(int a, int b) const;
   b2World& World() { return *world_; }
+  // The generation of the Engine that owns this world (see Engine::Generation).
   std::uint64_t Serial() const { return serial_; }
-  // The world with that serial if it is still the current one, else null (components use this on
-  // destruction, when a new Engine may already have replaced their world).
+  // The current Engine's world if that Engine has the generation `serial`, else null (a component
+  // reaches its world through this, never through a pointer that could outlive the Engine).
   static Physics2D* Find(std::uint64_t serial);
   void Register(Rigidbody2D* rb) { bodies_.push_back(rb); }
   void Register(Collider2D* c) { colliders_.push_back(c); }
@@ -116,17 +120,14 @@ class Physics2D {
   const std::vector<Collider2D*>& Colliders() const { return colliders_; }
 
  private:
-  Physics2D();
+  explicit Physics2D(Engine& engine);
   void Step(float dt);
   void Sync();
   void WriteBack();
   bool Accepts(const b2Fixture* f, int layerMask) const;
   std::vector<RaycastHit2D> Cast(Vec2 origin, Vec2 direction, float distance, int layerMask);
 
-  static inline std::unique_ptr<Physics2D> current_;
-  static inline std::uint64_t nextSerial_ = 1;
   std::uint64_t serial_;
-  std::weak_ptr<char> engineAlive_;  // held by our system: expires with the Engine that runs it
   std::array<std::string, kLayerCount> layerNames_;
   std::array<std::uint32_t, kLayerCount> collisionMask_;  // bit b of entry a: layers a and b touch
   bool refilter_ = false;  // the matrix changed: every shape's contacts are filtered again

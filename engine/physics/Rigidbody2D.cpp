@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Box2DBridge.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 
@@ -67,7 +68,7 @@ void Rigidbody2D::ReleaseBody() {
   if (Physics2D* world = Physics2D::Find(world_)) {
     // The colliders' shapes go with the body.
     for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext())
-      if (auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer)) c->ForgetFixture();
+      if (Collider2D* c = ColliderOf(f)) c->ForgetFixture();
     velocity_ = velocity();
     angularVelocity_ = angularVelocity();
     world->World().DestroyBody(body_);

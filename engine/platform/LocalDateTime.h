@@ -70,6 +70,7 @@ class LocalDateTime {
   // "yyyy-MM-dd HH:mm:ss", local time.
   std::string ToString() const;
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads the defaulted comparison
   constexpr auto operator<=>(const LocalDateTime&) const = default;
 
  private:

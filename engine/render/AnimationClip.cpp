@@ -71,12 +71,12 @@ SpriteTrack& AnimationClip::SpriteTrackFor(const std::string& path) {
   return spriteTracks_.back();
 }
 
-AnimationClip& AnimationClip::Key(std::string path, EAnimProperty p, float time, float value, EInterp interp) {
+AnimationClip& AnimationClip::Key(const std::string& path, EAnimProperty p, float time, float value, EInterp interp) {
   TrackFor(path, p).curve.Add(time, value, interp);
   return *this;
 }
 
-AnimationClip& AnimationClip::SpriteKey(std::string path, float time, const Sprite* sprite) {
+AnimationClip& AnimationClip::SpriteKey(const std::string& path, float time, const Sprite* sprite) {
   auto& keys = SpriteTrackFor(path).keys;
   SpriteKeyframe k;
   k.time = time;
@@ -86,7 +86,7 @@ AnimationClip& AnimationClip::SpriteKey(std::string path, float time, const Spri
   return *this;
 }
 
-AnimationClip& AnimationClip::SpriteKey(std::string path, float time, std::string spriteName) {
+AnimationClip& AnimationClip::SpriteKey(const std::string& path, float time, std::string spriteName) {
   auto& keys = SpriteTrackFor(path).keys;
   SpriteKeyframe k;
   k.time = time;

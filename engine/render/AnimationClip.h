@@ -82,9 +82,10 @@ class AnimationClip {
   void SetLength(float seconds) { length_ = seconds; }
 
   // Builders (return *this to chain).
-  AnimationClip& Key(std::string path, EAnimProperty p, float time, float value, EInterp interp = EInterp::Linear);
-  AnimationClip& SpriteKey(std::string path, float time, const Sprite* sprite);
-  AnimationClip& SpriteKey(std::string path, float time, std::string spriteName);
+  AnimationClip& Key(const std::string& path, EAnimProperty p, float time, float value,
+                     EInterp interp = EInterp::Linear);
+  AnimationClip& SpriteKey(const std::string& path, float time, const Sprite* sprite);
+  AnimationClip& SpriteKey(const std::string& path, float time, std::string spriteName);
   AnimationClip& Event(float time, std::string function);
 
   const std::vector<AnimationTrack>& tracks() const { return tracks_; }

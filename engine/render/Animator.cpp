@@ -13,19 +13,19 @@
 namespace eng {
 
 namespace {
-constexpr int kAfterUpdateOrder = 10;  // after tweens (0), before particles (20)
+constexpr int kAnimatorOrder = 10;  // after tweens (0), before particles (20)
 
-std::vector<Animator*>& Registry() {
+std::vector<Animator*>& Animators() {
   static std::vector<Animator*> all;
   return all;
 }
-EngineSystems& Systems() {
+EngineSystems& AnimatorSystems() {
   static EngineSystems s;
   return s;
 }
 void Register(Animator* a) {
-  Registry().push_back(a);
-  Systems().Ensure({{EPhase::AfterUpdate, kAfterUpdateOrder, [] { Animator::StepAll(); }}});
+  Animators().push_back(a);
+  AnimatorSystems().Ensure({{EPhase::AfterUpdate, kAnimatorOrder, [] { Animator::StepAll(); }}});
 }
 bool IsColor(EAnimProperty p) {
   return p == EAnimProperty::ColorR || p == EAnimProperty::ColorG || p == EAnimProperty::ColorB ||
@@ -47,7 +47,7 @@ Animator::Animator(std::shared_ptr<const AnimatorController> controller) {
   SetController(std::move(controller));
 }
 
-Animator::~Animator() { std::erase(Registry(), this); }
+Animator::~Animator() { std::erase(Animators(), this); }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   controller_ = std::move(controller);
@@ -502,7 +502,7 @@ void Animator::DispatchEvents() {
 }
 
 void Animator::StepAll() {
-  auto& all = Registry();
+  auto& all = Animators();
   for (std::size_t i = 0; i < all.size(); ++i) {
     Animator* a = all[i];
     if (!a->IsAlive() || !a->isActiveAndEnabled()) continue;

@@ -9,18 +9,18 @@
 namespace eng {
 
 namespace {
-std::vector<Camera*>& Registry() {
+std::vector<Camera*>& Cameras() {
   static std::vector<Camera*> all;
   return all;
 }
 }  // namespace
 
 Camera::Camera() {
-  Registry().push_back(this);
+  Cameras().push_back(this);
   RenderWorld::EnsureRegistered();  // a camera alone still fills its view with the background
 }
 
-Camera::~Camera() { std::erase(Registry(), this); }
+Camera::~Camera() { std::erase(Cameras(), this); }
 
 float Camera::pixelWidth() const { return pixelW_ > 0 ? pixelW_ : static_cast<float>(Screen::width()); }
 float Camera::pixelHeight() const { return pixelH_ > 0 ? pixelH_ : static_cast<float>(Screen::height()); }
@@ -65,7 +65,7 @@ Rect Camera::VisibleWorldRect() const {
 
 Camera* Camera::Main() {
   Camera* any = nullptr;
-  for (Camera* c : Registry()) {
+  for (Camera* c : Cameras()) {
     if (!c->IsAlive() || !c->isActiveAndEnabled()) continue;
     if (c->gameObject()->CompareTag("MainCamera")) return c;
     if (!any) any = c;
@@ -73,6 +73,6 @@ Camera* Camera::Main() {
   return any;
 }
 
-const std::vector<Camera*>& Camera::All() { return Registry(); }
+const std::vector<Camera*>& Camera::All() { return Cameras(); }
 
 }  // namespace eng

@@ -16,13 +16,13 @@ namespace eng {
 
 namespace {
 constexpr float kGravity = 9.81f;
-constexpr int kAfterUpdateOrder = 20;  // after tweens (0) and animators (10)
+constexpr int kParticleOrder = 20;  // after tweens (0) and animators (10)
 
-std::vector<ParticleSystem*>& Registry() {
+std::vector<ParticleSystem*>& ParticleSystems() {
   static std::vector<ParticleSystem*> all;
   return all;
 }
-EngineSystems& Systems() {
+EngineSystems& ParticleSystemHooks() {
   static EngineSystems s;
   return s;
 }
@@ -61,11 +61,11 @@ Vec2 Rotate(Vec2 v, float degrees) {
 float MinMax::Sample() const { return min == max ? min : Random::Range(std::min(min, max), std::max(min, max)); }
 
 ParticleSystem::ParticleSystem() {
-  Registry().push_back(this);
-  Systems().Ensure({{EPhase::AfterUpdate, kAfterUpdateOrder, [] { StepAll(); }}});
+  ParticleSystems().push_back(this);
+  ParticleSystemHooks().Ensure({{EPhase::AfterUpdate, kParticleOrder, [] { StepAll(); }}});
 }
 
-ParticleSystem::~ParticleSystem() { std::erase(Registry(), this); }
+ParticleSystem::~ParticleSystem() { std::erase(ParticleSystems(), this); }
 
 void ParticleSystem::OnEnable() { autoPlayPending_ = true; }
 
@@ -206,7 +206,7 @@ void ParticleSystem::Step(float dt) {
 }
 
 void ParticleSystem::StepAll() {
-  auto& all = Registry();
+  auto& all = ParticleSystems();
   for (std::size_t i = 0; i < all.size(); ++i) {
     ParticleSystem* p = all[i];
     if (!p->IsAlive() || !p->isActiveAndEnabled()) continue;

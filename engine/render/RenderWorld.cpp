@@ -16,7 +16,7 @@ namespace {
 constexpr float kFlashLift = 0.8f;
 constexpr float kFlashVeil = 0.35f;
 
-EngineSystems& Systems() {
+EngineSystems& RenderSystems() {
   static EngineSystems s;
   return s;
 }
@@ -47,7 +47,7 @@ void LocalCorners(const Sprite& s, bool flipX, bool flipY, Vec2 out[4]) {
 }  // namespace
 
 void RenderWorld::EnsureRegistered() {
-  Systems().Ensure({{EPhase::Render, kWorldOrder, [] { DrawWorld(); }}});
+  RenderSystems().Ensure({{EPhase::Render, kWorldOrder, [] { DrawWorld(); }}});
 }
 
 Rect RenderWorld::SpriteBounds(const Sprite& s, const Affine2& world) {

@@ -6,7 +6,7 @@
 namespace eng {
 
 namespace {
-std::vector<Renderable*>& Registry() {
+std::vector<Renderable*>& Renderables() {
   static std::vector<Renderable*> all;
   return all;
 }
@@ -14,12 +14,12 @@ std::uint64_t nextSerial = 1;
 }  // namespace
 
 Renderable::Renderable() : serial_(nextSerial++) {
-  Registry().push_back(this);
+  Renderables().push_back(this);
   RenderWorld::EnsureRegistered();
 }
 
 Renderable::~Renderable() {
-  auto& all = Registry();
+  auto& all = Renderables();
   for (std::size_t i = 0; i < all.size(); ++i) {
     if (all[i] == this) {
       all[i] = all.back();
@@ -42,7 +42,7 @@ int Renderable::sortingLayerRank() const {
   return cachedRank_;
 }
 
-const std::vector<Renderable*>& Renderable::All() { return Registry(); }
+const std::vector<Renderable*>& Renderable::All() { return Renderables(); }
 
 eng::DrawItem Renderable::MakeItem(Rect bounds, int sub) const {
   eng::DrawItem d;

@@ -5,13 +5,20 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/render/SoftwareGeometry.h"
 #include "engine/render/Texture.h"
 
 namespace eng {
 
 namespace {
-Uint8 ToByte(float v) { return static_cast<Uint8>(Mathf::Clamp01(v) * 255.f + 0.5f); }
-SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+SDL_Color ToSdl(Color c) { return {Mathf::ToByte(c.r), Mathf::ToByte(c.g), Mathf::ToByte(c.b), Mathf::ToByte(c.a)}; }
+
+// A quad's corners BL, BR, TR, TL as two triangles. SDL's software renderer blits the first pair,
+// (BL, BR, TL) (BR, TR, TL), as a scaled rectangle when the corners are axis-aligned with BL at the
+// lower left (any other quad is drawn as its two triangles); it never pairs the second,
+// (BL, BR, TR) (BL, TR, TL), whose triangles always go to its triangle blitter.
+constexpr int kRectanglePair[6] = {0, 1, 3, 1, 2, 3};
+constexpr int kTrianglePair[6] = {0, 1, 2, 0, 2, 3};
 }  // namespace
 
 Renderer2D::Renderer2D(SDL_Renderer* target) {
@@ -30,6 +37,8 @@ void Renderer2D::SetTarget(SDL_Renderer* target) {
   target_ = target;
   viewport_ = {0, 0, 0, 0};
   if (target_) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(target_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(target_, &w, &h);
     viewport_ = {0, 0, static_cast<float>(w), static_cast<float>(h)};
@@ -105,43 +114,49 @@ void Renderer2D::DrawQuad(const Texture* tex, const Vec2 corners[4], const Vec2 
   const SDL_Color c = ToSdl(color);
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, corners[i].y}, c, {uv[i].x, uv[i].y}};
-  // SDL's software renderer blits an axis-aligned triangle pair as a rectangle and mishandles one
-  // that reaches past the target's edges (it reads outside the texture). Such quads are clipped
-  // to the viewport here, their texture coordinates cut with them; rotated quads go to the
-  // triangle rasteriser, which clips for itself.
   const bool aligned = corners[0].y == corners[1].y && corners[3].y == corners[2].y && corners[0].x == corners[3].x &&
                        corners[1].x == corners[2].x;
-  if (aligned) {
-    const float x0 = corners[0].x, x1 = corners[1].x, y0 = corners[0].y, y1 = corners[3].y;
-    if (x0 == x1 || y0 == y1) return;  // no area
-    // The visible span along each side as fractions s (corner 0 to 1) and t (corner 0 to 3).
-    auto span = [](float a, float b, float lo, float hi, float& f0, float& f1) {
-      const float mn = std::min(a, b), mx = std::max(a, b);
-      const float cmn = std::max(mn, lo), cmx = std::min(mx, hi);
-      if (!(cmn < cmx)) return false;  // outside (NaN included)
-      f0 = (cmn - a) / (b - a);
-      f1 = (cmx - a) / (b - a);
-      return true;
-    };
-    float s0 = 0, s1 = 1, t0 = 0, t1 = 1;
-    if (!span(x0, x1, 0, viewport_.w, s0, s1) || !span(y0, y1, 0, viewport_.h, t0, t1)) return;
-    if (s0 != 0 || s1 != 1 || t0 != 0 || t1 != 1) {
-      const Vec2 du = uv[1] - uv[0], dv = uv[3] - uv[0];
-      auto at = [&](float s, float t, SDL_Vertex& out) {
-        out.position = {x0 + (x1 - x0) * s, y0 + (y1 - y0) * t};
-        const Vec2 q = uv[0] + du * s + dv * t;
-        out.tex_coord = {q.x, q.y};
-      };
-      at(s0, t0, v[0]);
-      at(s1, t0, v[1]);
-      at(s1, t1, v[2]);
-      at(s0, t1, v[3]);
-    }
+  if (!aligned) {  // rotated or sheared: two triangles, which Append keeps within what SDL can draw
+    ++quadCount_;
+    Append(tex, v, 4, kRectanglePair, 6, EShape::Quad);
+    return;
   }
-  static constexpr int kIdx[6] = {
-      0, 1, 3, 1, 2, 3};  // (BL, BR, TL) (BR, TR, TL): SDL's software renderer blits such pairs as rectangles
+  // SDL's software renderer mishandles a blitted rectangle that reaches past the target's edges (it
+  // reads outside the texture). The quad is cut to the viewport, its texture coordinates with it, and
+  // its corners put in the order BL, BR, TR, TL from the lower left whatever the mirroring (the
+  // texture coordinates carry the mirror).
+  const float x0 = corners[0].x, x1 = corners[1].x, y0 = corners[0].y, y1 = corners[3].y;
+  if (x0 == x1 || y0 == y1) return;  // no area
+  // The visible span along each side as fractions s (corner 0 to 1) and t (corner 0 to 3).
+  auto span = [](float a, float b, float lo, float hi, float& f0, float& f1) {
+    const float mn = std::min(a, b), mx = std::max(a, b);
+    const float cmn = std::max(mn, lo), cmx = std::min(mx, hi);
+    if (!(cmn < cmx)) return false;  // outside (NaN included)
+    f0 = (cmn - a) / (b - a);
+    f1 = (cmx - a) / (b - a);
+    return true;
+  };
+  float s0 = 0, s1 = 1, t0 = 0, t1 = 1;
+  if (!span(x0, x1, 0, viewport_.w, s0, s1) || !span(y0, y1, 0, viewport_.h, t0, t1)) return;
+  if (s0 != 0 || s1 != 1 || t0 != 0 || t1 != 1) {
+    const Vec2 du = uv[1] - uv[0], dv = uv[3] - uv[0];
+    // Cut coordinates stay within the quad's own (the sprite's texels), float rounding or not.
+    const float uLo = std::min({uv[0].x, uv[1].x, uv[2].x, uv[3].x}),
+                uHi = std::max({uv[0].x, uv[1].x, uv[2].x, uv[3].x});
+    const float vLo = std::min({uv[0].y, uv[1].y, uv[2].y, uv[3].y}),
+                vHi = std::max({uv[0].y, uv[1].y, uv[2].y, uv[3].y});
+    auto at = [&](float s, float t, SDL_Vertex& out) {
+      out.position = {x0 + (x1 - x0) * s, y0 + (y1 - y0) * t};
+      const Vec2 q = uv[0] + du * s + dv * t;
+      out.tex_coord = {std::clamp(q.x, uLo, uHi), std::clamp(q.y, vLo, vHi)};
+    };
+    at(s0, t0, v[0]);
+    at(s1, t0, v[1]);
+    at(s1, t1, v[2]);
+    at(s0, t1, v[3]);
+  }
   ++quadCount_;
-  Append(tex, v, 4, kIdx, 6);
+  Append(tex, v, 4, nullptr, 0, EShape::Rectangle);
 }
 
 void Renderer2D::FillRect(Rect r, Color color) {
@@ -155,26 +170,117 @@ void Renderer2D::DrawGeometry(const Texture* tex, const SDL_Vertex* vertices, in
   Append(tex, vertices, n, indices, ni);
 }
 
-void Renderer2D::Append(const Texture* tex, const SDL_Vertex* v, int n, const int* idx, int ni) {
+void Renderer2D::Append(const Texture* tex, const SDL_Vertex* v, int n, const int* idx, int ni, EShape shape) {
   if (!tex) tex = WhiteTexture();
   if (tex != batchTexture_) {
     Flush();
     batchTexture_ = tex;
   }
+  const int texW = std::max(tex->width(), 1), texH = std::max(tex->height(), 1);
   const int base = static_cast<int>(vertices_.size());
   const float h = viewport_.h;
   for (int i = 0; i < n; ++i) {
     SDL_Vertex x = v[i];
     x.position.y = h - x.position.y;  // y up (engine) → y down (SDL), within the viewport
+    // Texture coordinates within 0..1 (SDL refuses a whole batch with one outside) and on the texel
+    // edges they stand for, as SDL cuts them to texels.
+    x.tex_coord = {SoftwareGeometry::SnapToTexel(x.tex_coord.x, texW),
+                   SoftwareGeometry::SnapToTexel(x.tex_coord.y, texH)};
     vertices_.push_back(x);
   }
-  if (idx) {
-    for (int i = 0; i < ni; ++i)
-      if (idx[i] >= 0 && idx[i] < n) indices_.push_back(base + idx[i]);
-  } else {
-    for (int i = 0; i + 2 < n; i += 3)
-      for (int k = 0; k < 3; ++k) indices_.push_back(base + i + k);
+  const int corners[4] = {base, base + 1, base + 2, base + 3};
+  if (shape == EShape::Rectangle) {
+    // SDL blits the texels from the top-left corner's to the bottom-right one's, truncated; a span
+    // under one texel it would fill with the vertex colour, without the texture, so such a sliver is
+    // left to the triangle blitter.
+    const SDL_FPoint tl = vertices_[static_cast<std::size_t>(base) + 3].tex_coord;
+    const SDL_FPoint br = vertices_[static_cast<std::size_t>(base) + 1].tex_coord;
+    const int sx = SoftwareGeometry::Texel(tl.x, texW), sy = SoftwareGeometry::Texel(tl.y, texH);
+    const bool blit = static_cast<int>(br.x * static_cast<float>(texW) - static_cast<float>(sx)) != 0 &&
+                      static_cast<int>(br.y * static_cast<float>(texH) - static_cast<float>(sy)) != 0;
+    if (blit || !software_) {
+      for (int k : kRectanglePair) indices_.push_back(base + k);
+    } else {
+      AppendQuad(corners, kTrianglePair, texW, texH);
+    }
+    return;
   }
+  if (shape == EShape::Quad) {
+    AppendQuad(corners, idx, texW, texH);
+    return;
+  }
+  pending_.clear();
+  if (idx) {
+    for (int i = 0; i + 3 <= ni; i += 3)
+      if (std::min({idx[i], idx[i + 1], idx[i + 2]}) >= 0 && std::max({idx[i], idx[i + 1], idx[i + 2]}) < n)
+        pending_.insert(pending_.end(), {base + idx[i], base + idx[i + 1], base + idx[i + 2]});
+  } else {
+    for (int i = 0; i + 3 <= n; i += 3) pending_.insert(pending_.end(), {base + i, base + i + 1, base + i + 2});
+  }
+  AppendTriangles(texW, texH);
+}
+
+void Renderer2D::AppendTriangles(int texW, int texH) {
+  bool fit = true;
+  for (std::size_t k = 0; software_ && fit && k + 3 <= pending_.size(); k += 3)
+    fit = SoftwareGeometry::Fits(vertices_[static_cast<std::size_t>(pending_[k])],
+                                 vertices_[static_cast<std::size_t>(pending_[k + 1])],
+                                 vertices_[static_cast<std::size_t>(pending_[k + 2])], texW, texH);
+  if (fit) {
+    indices_.insert(indices_.end(), pending_.begin(), pending_.end());
+    return;
+  }
+  // An image's quad comes as (BL, BR, TR) (BL, TR, TL) and is cut as one quad; all other triangles
+  // are cut alike, so that those that share an edge still meet along it. The order is kept.
+  std::vector<int> tris = std::move(pending_);
+  const auto vertex = [&](std::size_t k) -> const SDL_Vertex& { return vertices_[static_cast<std::size_t>(tris[k])]; };
+  const auto same = [&](std::size_t a, std::size_t b) {
+    const SDL_Vertex &p = vertex(a), &q = vertex(b);
+    return p.position.x == q.position.x && p.position.y == q.position.y && p.tex_coord.x == q.tex_coord.x &&
+           p.tex_coord.y == q.tex_coord.y && p.color.r == q.color.r && p.color.g == q.color.g &&
+           p.color.b == q.color.b && p.color.a == q.color.a;
+  };
+  const auto quadAt = [&](std::size_t k) { return k + 6 <= tris.size() && same(k + 3, k) && same(k + 4, k + 2); };
+  std::vector<SDL_Vertex> others;  // copied: the pieces are appended to vertices_
+  for (std::size_t k = 0; k + 3 <= tris.size(); k += quadAt(k) ? 6 : 3)
+    if (!quadAt(k)) others.insert(others.end(), {vertex(k), vertex(k + 1), vertex(k + 2)});
+  const SoftwareGeometry::Target target{viewport_.w, viewport_.h, texW, texH};
+  const int pieces = SoftwareGeometry::PiecesPerEdge(others.data(), static_cast<int>(others.size() / 3), target);
+  std::size_t next = 0;  // the first triangle of `others` not yet appended
+  for (std::size_t k = 0; k + 3 <= tris.size();) {
+    if (quadAt(k)) {
+      const int quad[4] = {tris[k], tris[k + 1], tris[k + 2], tris[k + 5]};
+      AppendQuad(quad, kTrianglePair, texW, texH);
+      k += 6;
+      continue;
+    }
+    const std::size_t first = next;
+    for (; k + 3 <= tris.size() && !quadAt(k); k += 3) ++next;
+    SoftwareGeometry::AppendTriangles(others.data() + 3 * first, static_cast<int>(next - first), pieces, target,
+                                      vertices_, indices_);
+  }
+  pending_ = std::move(tris);
+}
+
+void Renderer2D::AppendQuad(const int corners[4], const int pair[6], int texW, int texH) {
+  SDL_Vertex quad[4];  // copied: the pieces are appended to vertices_
+  for (int k = 0; k < 4; ++k) quad[k] = vertices_[static_cast<std::size_t>(corners[k])];
+  const auto fits = [&](int k) {
+    return SoftwareGeometry::Fits(quad[pair[k]], quad[pair[k + 1]], quad[pair[k + 2]], texW, texH);
+  };
+  if (!software_ || (fits(0) && fits(3))) {
+    for (int k = 0; k < 6; ++k) indices_.push_back(corners[pair[k]]);
+    return;
+  }
+  const SoftwareGeometry::Target target{viewport_.w, viewport_.h, texW, texH};
+  if (SoftwareGeometry::IsParallelogram(quad, texW, texH)) {
+    SoftwareGeometry::AppendQuad(quad, pair, target, vertices_, indices_);
+    return;
+  }
+  SDL_Vertex tris[6];
+  for (int k = 0; k < 6; ++k) tris[k] = quad[pair[k]];
+  SoftwareGeometry::AppendTriangles(tris, 2, SoftwareGeometry::PiecesPerEdge(tris, 2, target), target, vertices_,
+                                    indices_);
 }
 
 SDL_Texture* Renderer2D::Resolve(const Texture* tex) {

@@ -10,6 +10,12 @@
 // Without a target (headless runs that take no screenshot) every draw call is dropped and costs
 // almost nothing, so the game logic above it runs unchanged.
 //
+// On SDL's software renderer every piece of geometry is kept to what it draws correctly, whatever the
+// target size, the sprite's place on its page or the stretch (see SoftwareGeometry): axis-aligned quads
+// go in clipped to the viewport as pairs it blits as rectangles; any other triangle that its integer
+// rasteriser would overflow on is clipped and cut into pieces that it does not. Texture coordinates stay
+// within 0..1 and on the sprite's own texels.
+//
 // Lifetime contract: GPU copies of textures belong to the target renderer. Call SetTarget(nullptr)
 // (or destroy the Renderer2D) BEFORE destroying the SDL_Renderer; textures are re-uploaded lazily
 // for whichever renderer draws them next.
@@ -97,17 +103,29 @@ class Renderer2D {
   void MarkFrameShown() { shownHash_ = frameHash_; }
 
  private:
-  void Append(const Texture* tex, const SDL_Vertex* v, int n, const int* idx, int ni);
+  // What a call to Append holds: any triangles; a quad's corners BL, BR, TR, TL with their two
+  // triangles as indices; or an axis-aligned quad's corners BL, BR, TR, TL from the lower left,
+  // inside the viewport.
+  enum class EShape { Triangles, Quad, Rectangle };
+  // Batches n vertices (view px, y up) and ni indices (null: every three vertices a triangle).
+  void Append(const Texture* tex, const SDL_Vertex* v, int n, const int* idx, int ni, EShape shape = EShape::Triangles);
+  // Batches the triangles in pending_ (indices of vertices already batched), or, when SDL would not
+  // draw one of them correctly, the pieces of them all that it does.
+  void AppendTriangles(int texW, int texH);
+  // Batches a quad of vertices already batched (corners BL, BR, TR, TL, triangles `pair`).
+  void AppendQuad(const int corners[4], const int pair[6], int texW, int texH);
   SDL_Texture* Resolve(const Texture* tex);
 
   static inline Renderer2D* current_ = nullptr;
   SDL_Renderer* target_ = nullptr;
+  bool software_ = false;  // the target is SDL's software renderer
   Rect viewport_{0, 0, 0, 0};
   EBlend blend_ = EBlend::Alpha;
   bool silhouette_ = false;
   const Texture* batchTexture_ = nullptr;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  std::vector<int> pending_;  // triangles of the call being batched, checked before they join indices_
   std::unique_ptr<Texture> white_;
   std::unordered_map<std::string, std::unique_ptr<Texture>> cache_;
   int drawCalls_ = 0;

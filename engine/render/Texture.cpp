@@ -56,8 +56,6 @@ SDL_Surface* Halve(const SDL_Surface* s) {
   }
   return d;
 }
-
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(Mathf::Clamp01(v) * 255.f + 0.5f); }
 }  // namespace
 
 Texture::Texture() { Live().insert(this); }
@@ -105,10 +103,10 @@ std::unique_ptr<Texture> Texture::FromPixels(int w, int h, const std::uint8_t* r
 std::unique_ptr<Texture> Texture::Solid(int w, int h, Color c, std::string name) {
   std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * h * 4);
   for (std::size_t i = 0; i < px.size(); i += 4) {
-    px[i] = ToByte(c.r);
-    px[i + 1] = ToByte(c.g);
-    px[i + 2] = ToByte(c.b);
-    px[i + 3] = ToByte(c.a);
+    px[i] = Mathf::ToByte(c.r);
+    px[i + 1] = Mathf::ToByte(c.g);
+    px[i + 2] = Mathf::ToByte(c.b);
+    px[i + 3] = Mathf::ToByte(c.a);
   }
   return FromPixels(w, h, px.data(), std::move(name));
 }

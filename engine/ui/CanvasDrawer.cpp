@@ -40,31 +40,6 @@ void Emit(std::vector<SDL_Vertex>& out, const UiVertex& v, float alpha, Vec2 toV
 
 bool Inside(const Rect& c, Vec2 p) { return c.Contains(p); }
 
-// SDL's software rasteriser (screenshots, headless runs, software fallbacks) loses precision in the
-// texture coordinates of very large triangles: a stretched 9-slice centre can sample a neighbouring
-// picture of the atlas. Textured triangles with an edge longer than this many view pixels are drawn
-// as four halves-of-edges triangles instead; texture coordinates are linear, so the picture is the same.
-constexpr float kMaxTexturedEdgePx = 192.f;
-
-void EmitSplit(std::vector<SDL_Vertex>& out, const UiVertex& a, const UiVertex& b, const UiVertex& c, float alpha,
-               Vec2 toView, bool textured, int depth) {
-  auto edgePx = [&](const UiVertex& p, const UiVertex& q) {
-    const Vec2 d = q.position - p.position;
-    return std::max(std::fabs(d.x * toView.x), std::fabs(d.y * toView.y));
-  };
-  if (textured && depth < 6 && std::max({edgePx(a, b), edgePx(b, c), edgePx(c, a)}) > kMaxTexturedEdgePx) {
-    const UiVertex ab = Lerp(a, b, 0.5f), bc = Lerp(b, c, 0.5f), ca = Lerp(c, a, 0.5f);
-    EmitSplit(out, a, ab, ca, alpha, toView, textured, depth + 1);
-    EmitSplit(out, ab, b, bc, alpha, toView, textured, depth + 1);
-    EmitSplit(out, ca, bc, c, alpha, toView, textured, depth + 1);
-    EmitSplit(out, ab, bc, ca, alpha, toView, textured, depth + 1);
-    return;
-  }
-  Emit(out, a, alpha, toView);
-  Emit(out, b, alpha, toView);
-  Emit(out, c, alpha, toView);
-}
-
 }  // namespace
 
 void CanvasDrawer::ClipPolygon(std::vector<UiVertex>& polygon, Rect clip) {
@@ -92,13 +67,15 @@ void CanvasDrawer::Draw(Renderer2D& r, const UiMesh& mesh, const Affine2& toCanv
       }
       if (!clip ||
           (Inside(*clip, tri[0].position) && Inside(*clip, tri[1].position) && Inside(*clip, tri[2].position))) {
-        EmitSplit(out, tri[0], tri[1], tri[2], alpha, toView, part.texture != nullptr, 0);
+        for (const UiVertex& v : tri) Emit(out, v, alpha, toView);
         continue;
       }
       poly.assign(tri, tri + 3);
       ClipPolygon(poly, *clip);
       for (std::size_t k = 1; k + 1 < poly.size(); ++k) {
-        EmitSplit(out, poly[0], poly[k], poly[k + 1], alpha, toView, part.texture != nullptr, 0);
+        Emit(out, poly[0], alpha, toView);
+        Emit(out, poly[k], alpha, toView);
+        Emit(out, poly[k + 1], alpha, toView);
       }
     }
     if (!out.empty()) r.DrawGeometry(part.texture, out.data(), static_cast<int>(out.size()), nullptr, 0);

@@ -152,7 +152,7 @@ void EventSystem::Move(const PointerEvent& e) {
         go = false;
       } else {
         d.dragging = true;
-        Execute<IBeginDragHandler>(d.pointerDrag, [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
+        Execute<IBeginDragHandler>(d.pointerDrag.get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
       }
     }
     if (go && still() && d.pointerPress && d.pointerPress.get() != d.pointerDrag.get()) {
@@ -162,7 +162,8 @@ void EventSystem::Move(const PointerEvent& e) {
       d.rawPointerPress = nullptr;
       Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
     }
-    if (go && still() && d.pointerDrag) Execute<IDragHandler>(d.pointerDrag, [&](IDragHandler& h) { h.OnDrag(d); });
+    if (go && still() && d.pointerDrag)
+      Execute<IDragHandler>(d.pointerDrag.get(), [&](IDragHandler& h) { h.OnDrag(d); });
   }
   if (auto again = pointers_.find(e.id); again != pointers_.end()) again->second = d;
 }
@@ -182,7 +183,8 @@ void EventSystem::Up(const PointerEvent& e) {
   if (press) Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
   if (press && !e.cancelled && d.eligibleForClick && press == HandlerOf<IPointerClickHandler>(hit))
     Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
-  if (d.dragging && d.pointerDrag) Execute<IEndDragHandler>(d.pointerDrag, [&](IEndDragHandler& h) { h.OnEndDrag(d); });
+  if (d.dragging && d.pointerDrag)
+    Execute<IEndDragHandler>(d.pointerDrag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(d); });
   d.dragging = false;
   d.pointerPress = nullptr;
   SetEnter(d, nullptr);
@@ -206,12 +208,13 @@ void EventSystem::CancelAll() {
   auto pressed = std::move(pointers_);
   pointers_.clear();
   for (auto& entry : pressed) {
-    auto& d = entry.second;  // a named reference: clang cannot capture a structured binding
+    PointerEventData& d = entry.second;  // a named reference: lambdas below capture it
     d.cancelled = true;
     d.eligibleForClick = false;
-    if (d.pointerPress) Execute<IPointerUpHandler>(d.pointerPress, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+    if (d.pointerPress)
+      Execute<IPointerUpHandler>(d.pointerPress.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
     if (d.dragging && d.pointerDrag)
-      Execute<IEndDragHandler>(d.pointerDrag, [&](IEndDragHandler& h) { h.OnEndDrag(d); });
+      Execute<IEndDragHandler>(d.pointerDrag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(d); });
     d.dragging = false;
     SetEnter(d, nullptr);
   }

@@ -46,7 +46,7 @@ GlyphCache::~GlyphCache() {
 }
 
 std::string GlyphCache::ResolveFont(std::string_view name) {
-  const std::string n(name);
+  std::string n(name);
   if (n.find('/') != std::string::npos || n.ends_with(".ttf") || n.ends_with(".otf")) return n;
   std::filesystem::path p = std::filesystem::path(FontDirectory()) / (n + ".ttf");
   std::error_code ec;

@@ -26,7 +26,7 @@
 #include "engine/core/Math.h"
 
 struct SDL_Surface;
-typedef struct _TTF_Font TTF_Font;
+typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf names it so
 
 namespace eng {
 

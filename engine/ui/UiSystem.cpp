@@ -97,8 +97,7 @@ void CollectNode(Transform* t, NodeState s, bool layerRoot, Canvas* layer, std::
     out.push_back({gr, layer, s.alpha, s.blocks, s.interactable, s.clipped, s.clip, hideOwn});
   }
   ApplyMasks(g, s);  // a mask clips what is below it, not itself
-  const auto children = t->children();
-  for (Transform* c : children) CollectNode(c, s, false, layer, out);
+  for (Transform* c : t->children()) CollectNode(c, s, false, layer, out);
 }
 
 // The state a nested layer inherits from the objects above it.
@@ -127,7 +126,8 @@ void LayoutNode(Transform* t, EAxis axis) {
         c->SetLayoutVertical();
     }
   }
-  const auto children = t->children();
+  // A copy: the children's layout controllers run inside the loop and may change this list.
+  const auto children = t->children();  // NOLINT(performance-unnecessary-copy-initialization)
   for (Transform* c : children) LayoutNode(c, axis);
 }
 

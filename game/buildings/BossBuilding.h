@@ -29,6 +29,8 @@ class BossBuilding : public Building {
   static constexpr float kDiveSpeed = 50;          // the fall of a dive, and the speed limit from then on
   static constexpr float kDiamondDelay = 1.6f;     // the reward's counter starts after this (seconds)
   static constexpr float kDiamondDuration = 0.6f;  // ... and counts for this long
+  // The name of the sequence running each boss's main pattern.
+  static constexpr const char* kPatternSequence = "PartternCoroutine";
 
   // The class name ("BuildingRoseBoss" …).
   virtual std::string_view ClassName() const = 0;

@@ -56,7 +56,7 @@ constexpr std::array kBosses = {
     Entry{"BuildingBossTrain", &AddTrain}, Entry{"BuildingBossDevil", &AddDevil},
 };
 
-const Entry* Find(std::string_view name) {
+const Entry* FindBoss(std::string_view name) {
   for (const Entry& e : kBosses)
     if (e.name == name) return &e;
   return nullptr;
@@ -66,10 +66,10 @@ const Entry* Find(std::string_view name) {
 
 namespace BossCatalog {
 
-bool Has(std::string_view className) { return Find(className) != nullptr; }
+bool Has(std::string_view className) { return FindBoss(className) != nullptr; }
 
 BossBuilding* Add(eng::GameObject* go, std::string_view className) {
-  const Entry* e = Find(className);
+  const Entry* e = FindBoss(className);
   return e && go ? e->add(go) : nullptr;
 }
 

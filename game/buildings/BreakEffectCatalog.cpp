@@ -26,13 +26,13 @@ eng::Template BurstTemplate(const BreakEffectDef& member) {
   return eng::TemplateRegistry::Get("breakEffect/" + member.name);
 }
 
-FloorBreakEffect* AddDevil(eng::GameObject* go, const BreakEffectDef& member) {
+FloorBreakEffect* AddDevilEffect(eng::GameObject* go, const BreakEffectDef& member) {
   auto* fx = go->AddComponent<DevilEffect>();
   fx->effect = BurstTemplate(member);
   return fx;
 }
 
-FloorBreakEffect* AddPoison(eng::GameObject* go, const BreakEffectDef& member) {
+FloorBreakEffect* AddPoisonEffect(eng::GameObject* go, const BreakEffectDef& member) {
   auto* fx = go->AddComponent<PoisonEffect>();
   fx->tempParticle = BurstTemplate(member);
   return fx;
@@ -40,11 +40,11 @@ FloorBreakEffect* AddPoison(eng::GameObject* go, const BreakEffectDef& member) {
 
 constexpr std::array kBehaviours = {
     Behaviour{"FloorBreakEffect", &AddBehaviour<FloorBreakEffect>},
-    Behaviour{"DevilEffect", &AddDevil},
-    Behaviour{"PoisonEffect", &AddPoison},
+    Behaviour{"DevilEffect", &AddDevilEffect},
+    Behaviour{"PoisonEffect", &AddPoisonEffect},
 };
 
-const Behaviour* Find(std::string_view name) {
+const Behaviour* FindBehaviour(std::string_view name) {
   for (const Behaviour& b : kBehaviours)
     if (b.name == name) return &b;
   return nullptr;
@@ -54,10 +54,10 @@ const Behaviour* Find(std::string_view name) {
 
 namespace BreakEffectCatalog {
 
-bool HasBehaviour(std::string_view className) { return Find(className) != nullptr; }
+bool HasBehaviour(std::string_view className) { return FindBehaviour(className) != nullptr; }
 
 FloorBreakEffect* Add(eng::GameObject* go, const BreakEffectDef& member) {
-  const Behaviour* b = Find(member.behaviour);
+  const Behaviour* b = FindBehaviour(member.behaviour);
   if (!b || !go) return nullptr;
   FloorBreakEffect* fx = b->add(go, member);
   fx->memberName = member.name;

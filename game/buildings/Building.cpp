@@ -221,6 +221,7 @@ void Building::OnGroundHit() {
     return;
   }
   PlayEvents& events = PlayEvents::Current();
+  events.heroHitBy.Emit(templateName);
   events.heroHit.Emit();
   events.heroHitFlash.Emit();
   if (Character* body = HeroBody()) body->isBuildingOnGround = true;

@@ -13,7 +13,6 @@
 #include "game/play/PlayerController.h"
 
 namespace {
-constexpr const char* kDive = "PartternCoroutine";
 constexpr const char* kRain = "FireBallCoroutine";
 constexpr const char* kSpark = "MagicSpark";
 }  // namespace
@@ -50,13 +49,13 @@ void BuildingBossDevil::AfterHit() {
 
 void BuildingBossDevil::PartternStart() {
   if (eng::Random::Range(0, 2) == 1)
-    StartSequence(kDive, PartternCoroutine());
+    StartSequence(kPatternSequence, PartternCoroutine());
   else
     StartSequence(kRain, FireBallCoroutine());
 }
 
 eng::Sequence BuildingBossDevil::PartternCoroutine() {
-  SetPattern(kDive);
+  SetPattern(kPatternSequence);
   SetInvincible(LowestFloor(), true);
   isDownSkill = true;
   isSkilling = true;

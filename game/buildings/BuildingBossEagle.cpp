@@ -5,10 +5,6 @@
 #include "engine/seq/Wait.h"
 #include "engine/tween/Tweens.h"
 
-namespace {
-constexpr const char* kPattern = "PartternCoroutine";
-}  // namespace
-
 void BuildingBossEagle::Start() { LowestAnimator(eagleAnim); }
 
 void BuildingBossEagle::Play(const char* state) {
@@ -22,11 +18,11 @@ void BuildingBossEagle::AfterHit() {
   if (ReachedThreshold(targetRatio)) PartternStart();
 }
 
-void BuildingBossEagle::PartternStart() { StartSequence(kPattern, PartternCoroutine()); }
+void BuildingBossEagle::PartternStart() { StartSequence(kPatternSequence, PartternCoroutine()); }
 
 eng::Sequence BuildingBossEagle::PartternCoroutine() {
   isSkilling = true;
-  SetPattern(kPattern);
+  SetPattern(kPatternSequence);
   SetBody(true, {0, -kDiveCreep});
   Play("Skill");
   co_await eng::wait::Seconds(kDiveHangTime);

@@ -10,7 +10,6 @@
 
 namespace {
 constexpr const char* kGhost = "PatternInvinsibleCoroutine";
-constexpr const char* kDive = "PartternCoroutine";
 }  // namespace
 
 void BuildingBossSphinx::AfterHit() {
@@ -22,7 +21,7 @@ void BuildingBossSphinx::PartternStart() {
   if (!isInvinsible)
     StartSequence(kGhost, PatternInvinsibleCoroutine());
   else
-    StartSequence(kDive, PartternCoroutine());
+    StartSequence(kPatternSequence, PartternCoroutine());
 }
 
 void BuildingBossSphinx::TweenLayer(int layer, float alpha, float duration, float delay) {
@@ -64,7 +63,7 @@ eng::Sequence BuildingBossSphinx::PatternInvinsibleCoroutine() {
 eng::Sequence BuildingBossSphinx::PartternCoroutine() {
   isDownSkill = true;
   isSkilling = true;
-  SetPattern(kDive);
+  SetPattern(kPatternSequence);
   if (rigidbody2D) rigidbody2D->SetIsKinematic(true);
   eng::Tweens::MoveY(transform(), targetY, kRiseTime);
   TweenLayer(2, 1, kGlowTime, kGlowDelay);

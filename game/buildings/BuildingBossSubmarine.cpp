@@ -6,20 +6,16 @@
 #include "engine/tween/Tweens.h"
 #include "game/buildings/Floor.h"
 
-namespace {
-constexpr const char* kPattern = "PartternCoroutine";
-}  // namespace
-
 void BuildingBossSubmarine::AfterHit() {
   if (floorList.empty() || isSkilling) return;
   if (ReachedThreshold(targetRatio)) PartternStart();
 }
 
-void BuildingBossSubmarine::PartternStart() { StartSequence(kPattern, PartternCoroutine()); }
+void BuildingBossSubmarine::PartternStart() { StartSequence(kPatternSequence, PartternCoroutine()); }
 
 eng::Sequence BuildingBossSubmarine::PartternCoroutine() {
   isSkilling = true;
-  SetPattern(kPattern);
+  SetPattern(kPatternSequence);
   co_await Rise(prevGravityScale);
   SetBody(true, {0, 0});
   co_await eng::wait::Seconds(kSettleTime);

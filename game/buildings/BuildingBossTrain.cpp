@@ -6,10 +6,6 @@
 #include "engine/seq/Wait.h"
 #include "engine/tween/Tweens.h"
 
-namespace {
-constexpr const char* kPattern = "PartternCoroutine";
-}  // namespace
-
 void BuildingBossTrain::Start() { LowestAnimator(anim); }
 
 void BuildingBossTrain::CrossFade(const char* state) {
@@ -21,12 +17,12 @@ void BuildingBossTrain::AfterHit() {
   if (ReachedThreshold(targetRatio)) PartternStart();
 }
 
-void BuildingBossTrain::PartternStart() { StartSequence(kPattern, PartternCoroutine()); }
+void BuildingBossTrain::PartternStart() { StartSequence(kPatternSequence, PartternCoroutine()); }
 
 eng::Sequence BuildingBossTrain::PartternCoroutine() {
   isDownSkill = true;
   isSkilling = true;
-  SetPattern(kPattern);
+  SetPattern(kPatternSequence);
   if (rigidbody2D) rigidbody2D->SetIsKinematic(true);
   eng::Tweens::MoveY(transform(), targetY, kRiseTime);
   CrossFade("Attack");

@@ -26,13 +26,13 @@ namespace {
 constexpr float kGroundTolerance = 1e-3f;  // the hero's y counts as on the ground within this
 constexpr const char* kLastStageMusic = "Hollywood_Traffic_Jam";
 
-Character* HeroBody() {
+Character* HeroCharacter() {
   PlayerController* hero = PlayerController::Instance();
   return hero ? hero->character.get() : nullptr;
 }
 
 bool HeroJumping() {
-  Character* body = HeroBody();
+  Character* body = HeroCharacter();
   return body && body->isJump();
 }
 

@@ -7,7 +7,6 @@
 #include "game/play/PlayerController.h"
 
 namespace {
-constexpr const char* kPattern = "PartternCoroutine";
 constexpr const char* kVines = "SpawnFloorVineCoroutine";
 constexpr float kLaneX[] = {-PlayerController::kLaneWidth, 0, PlayerController::kLaneWidth};
 }  // namespace
@@ -17,11 +16,11 @@ void BuildingRoseBoss::AfterHit() {
   if (ReachedThreshold(targetRatio)) PartternStart();
 }
 
-void BuildingRoseBoss::PartternStart() { StartSequence(kPattern, PartternCoroutine()); }
+void BuildingRoseBoss::PartternStart() { StartSequence(kPatternSequence, PartternCoroutine()); }
 
 eng::Sequence BuildingRoseBoss::PartternCoroutine() {
   isSkilling = true;
-  SetPattern(kPattern);
+  SetPattern(kPatternSequence);
   co_await Rise(prevGravityScale);
   StartSequence(kVines, SpawnFloorVineCoroutine());
   co_await eng::wait::Seconds(kRiseOnTime);

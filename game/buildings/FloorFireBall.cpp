@@ -33,7 +33,7 @@ void FloorFireBall::FixedUpdate() {
 void FloorFireBall::OnTriggerEnter2D(eng::Collider2D* /*other*/) {
   if (burst_) return;
   Burst();
-  HazardHurt::HurtHero();
+  HazardHurt::HurtHero("fireball");
 }
 
 void FloorFireBall::Burst() {

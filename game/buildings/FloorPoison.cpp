@@ -37,7 +37,7 @@ void FloorPoison::OnTriggerEnter2D(eng::Collider2D* /*other*/) {
   if (burst_ || isDontExplosion) return;
   if (PlayerController* hero = PlayerController::Instance(); hero && hero->isShielding) return;
   Burst();
-  HazardHurt::HurtHero();
+  HazardHurt::HurtHero("poison");
 }
 
 void FloorPoison::Burst() {

@@ -5,8 +5,9 @@
 
 namespace HazardHurt {
 
-void HurtHero() {
+void HurtHero(std::string_view source) {
   PlayEvents& events = PlayEvents::Current();
+  events.heroHitBy.Emit(source);
   events.heroHit.Emit();
   events.heroHitFlash.Emit();
   Shake();

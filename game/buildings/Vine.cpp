@@ -40,6 +40,6 @@ void Vine::OnAnimationEvent(std::string_view function) {
 
 void Vine::OnTriggerEnter2D(eng::Collider2D* /*other*/) {
   if (!col || !col->enabled()) return;
-  HazardHurt::HurtHero();
+  HazardHurt::HurtHero("vine");
   DisableCollider();
 }

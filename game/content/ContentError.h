@@ -4,8 +4,13 @@
 //   content/weapons.json: weapons[3] (STICK_01): unknown ESkill member "SPELL"
 // The program prints it and exits with code 2.
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 class ContentError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// A name as error messages quote it: "SPELL".
+inline std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }

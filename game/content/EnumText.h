@@ -66,7 +66,7 @@ constexpr std::optional<E> Parse(std::string_view text) {
   return std::nullopt;
 }
 
-#define SF_ENUM_MEMBER_(name, value) name = value,
+#define SF_ENUM_MEMBER_(name, value) name = (value),
 #define SF_ENUM_ENTRY_(name, value) EnumEntry<Enum>{Enum::name, #name},
 
 // Declares `enum class Type : int32_t` from an X-macro list of (name, value) and its name table.

@@ -20,7 +20,6 @@ std::string RowEntry(std::string_view array, std::size_t i) {
 std::string RowEntry(std::string_view array, std::size_t i, std::string_view key) {
   return RowEntry(array, i) + " (" + std::string(key) + ")";
 }
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 template <typename R, std::size_t N>
 std::vector<std::string_view> Fields(std::initializer_list<std::string_view> plain,

@@ -11,6 +11,7 @@
 #include "engine/tween/SpriteTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/buildings/BuildingManager.h"
+#include "game/play/PlayEffects.h"
 #include "game/play/PlayEvents.h"
 #include "game/play/PlaySfx.h"
 #include "game/play/PlayerController.h"
@@ -20,31 +21,26 @@ namespace {
 
 constexpr eng::Color kDimmed{0, 0, 0, 0.8f};  // the dimmer while a buff skill runs in normal time
 
-eng::Vec3 CameraXY(const eng::Ref<eng::Transform>& cam) {
-  if (!cam) return {};
-  const eng::Vec3 p = cam->position();
-  return {p.x, p.y, 0};
-}
-
 eng::Vec3 HeroPosition() {
   PlayerController* hero = PlayerController::Instance();
   return hero ? hero->transform()->position() : eng::Vec3{};
 }
 
-void Spawn(const eng::Template& t, eng::Vec3 pos, float rot, float scale = 1) {
-  if (!t) return;
-  if (eng::GameObject* g = eng::Instantiate(t, pos, rot)) {
-    if (scale != 1) g->transform()->SetLocalScale({scale, scale, scale});
-  }
-}
+using PlayEffects::Spawn;
 
-void Burst(const eng::Ref<eng::ParticleSystem>& ps, eng::Vec3 pos, int count) {
+void EmitBurst(const eng::Ref<eng::ParticleSystem>& ps, eng::Vec3 pos, int count) {
   if (!ps) return;
   ps->transform()->SetPosition(pos);
   ps->Emit(count);
 }
 
 }  // namespace
+
+eng::Vec3 GameManager::CameraXY() const {
+  if (!cameraTrans) return {};
+  const eng::Vec3 p = cameraTrans->position();
+  return {p.x, p.y, 0};
+}
 
 void GameManager::Awake() {
   RegisterInstance();
@@ -168,12 +164,12 @@ void GameManager::BlackBGOff() {
 }
 
 void GameManager::RedActiveEffect() {
-  Spawn(skillActiveRedDustSrc, CameraXY(cameraTrans), 0);
+  Spawn(skillActiveRedDustSrc, CameraXY(), 0);
   Spawn(skillActiveRedSrc, HeroPosition() + eng::Vec3{0, kSkillEffectUp, 0}, 0);
 }
 
 void GameManager::BlueActiveEffect() {
-  Spawn(skillActiveDustSrc, CameraXY(cameraTrans), 0);
+  Spawn(skillActiveDustSrc, CameraXY(), 0);
   Spawn(skillActiveSrc, HeroPosition() + eng::Vec3{0, kSkillEffectUp, 0}, 0);
 }
 
@@ -215,12 +211,12 @@ void GameManager::HitParticle(eng::Vec3 pos, float rot) {
 
 void GameManager::HitCriticalParticle(eng::Vec3 pos, float rot) { Spawn(criticalHitSrc, pos, rot, 2); }
 
-void GameManager::CoinEffect(eng::Vec3 pos) { Burst(coinEffect, pos, kCoinEmit); }
+void GameManager::CoinEffect(eng::Vec3 pos) { EmitBurst(coinEffect, pos, kCoinEmit); }
 
-void GameManager::DiamondEffect(eng::Vec3 pos) { Burst(diamondEffect, pos, kDiamondEmit); }
+void GameManager::DiamondEffect(eng::Vec3 pos) { EmitBurst(diamondEffect, pos, kDiamondEmit); }
 
 void GameManager::BrokenEffect(eng::ParticleSystem* particle, eng::Vec3 pos, int emitCount) {
-  Burst(eng::Ref<eng::ParticleSystem>(particle), pos, emitCount);
+  EmitBurst(eng::Ref<eng::ParticleSystem>(particle), pos, emitCount);
 }
 
 void GameManager::DustGroundParticle(eng::Vec3 pos) {
@@ -235,4 +231,4 @@ void GameManager::ShieldEffect(eng::Vec3 pos) {
 
 void GameManager::WarningGenerate(eng::Vec3 pos) { Spawn(warningObj, pos, 0); }
 
-void GameManager::PlayTempParticle(eng::Vec3 pos) { Burst(tempRedGlowParticle, pos, kTempParticleEmit); }
+void GameManager::PlayTempParticle(eng::Vec3 pos) { EmitBurst(tempRedGlowParticle, pos, kTempParticleEmit); }

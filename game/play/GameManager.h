@@ -86,6 +86,8 @@ class GameManager : public eng::Behaviour, public eng::SceneSingleton<GameManage
   // Camera shakes, on unscaled time.
   void ShakeRotateCamera(float shakePower, float duration);
   void ShakePositionCamera(float shakePower, float duration);
+  // The camera rig's position in the play plane (z 0); the origin without a rig.
+  eng::Vec3 CameraXY() const;
 
   // One-shot effects at world positions; `rot` is degrees about z.
   void HitParticle(eng::Vec3 pos, float rot);

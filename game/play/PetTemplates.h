@@ -14,7 +14,7 @@ enum class EView { World, Canvas };
 
 inline constexpr float kUiSize = 300;          // canvas units of a pet's picture on a page
 inline constexpr int kWorldSortingOrder = 20;  // on "Character", in front of every part of the hero
-inline constexpr float kWorldScale = 1;  // a 128-pixel picture: 1.28 units, most of the hero's height
+inline constexpr float kWorldScale = 1;        // a 128-pixel picture: 1.28 units, most of the hero's height
 
 // The pet of `data` in `view`; empty when the record names no template (a missing pet).
 eng::Template Get(const PetData& data, EView view);

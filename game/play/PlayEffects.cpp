@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Transform.h"
 #include "engine/render/AnimationClip.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
@@ -27,7 +28,7 @@ struct Flipbook {
   bool loop = false;
 };
 
-std::shared_ptr<const eng::AnimatorController> Controller(const Flipbook& f) {
+std::shared_ptr<const eng::AnimatorController> FlipbookController(const Flipbook& f) {
   static std::map<std::string, std::shared_ptr<const eng::AnimatorController>> cache;
   auto it = cache.find(f.key);
   if (it != cache.end()) return it->second;
@@ -52,7 +53,7 @@ void AddFlipbook(eng::GameObject* root, const Flipbook& f, eng::Color tint, int 
   r->SetColor(tint);
   r->SetSortingLayerName(kEffectLayer);
   r->SetSortingOrder(order);
-  auto* anim = g->AddComponent<eng::Animator>(Controller(f));
+  auto* anim = g->AddComponent<eng::Animator>(FlipbookController(f));
   anim->updateUnscaled = unscaled;
 }
 
@@ -108,7 +109,7 @@ eng::GameObject* OneShot(const char* name, float life) {
   return g;
 }
 
-std::vector<std::string> Frames(const std::string& base, int n) {
+std::vector<std::string> FrameNames(const std::string& base, int n) {
   std::vector<std::string> out;
   for (int i = 0; i < n; ++i) out.push_back(base + "/" + std::to_string(i));
   return out;
@@ -124,7 +125,7 @@ constexpr eng::Color kDust{0.93f, 0.88f, 0.8f, 0.9f};
 eng::GameObject* Spark(const char* name, const std::string& frames, eng::Color tint, eng::Color fleck, float length,
                        int flecks) {
   eng::GameObject* g = OneShot(name, 0.7f);
-  AddFlipbook(g, {name, Frames(frames, 4), length, 0.8f, 1.3f, 1, 0.2f}, tint, 20);
+  AddFlipbook(g, {name, FrameNames(frames, 4), length, 0.8f, 1.3f, 1, 0.2f}, tint, 20);
   AddBurst(g, {.sprites = {"fx/particle/spark"},
                .count = flecks,
                .speed = {3, 7},
@@ -139,6 +140,13 @@ eng::GameObject* Spark(const char* name, const std::string& frames, eng::Color t
 }  // namespace
 
 namespace PlayEffects {
+
+void Spawn(const eng::Template& t, eng::Vec3 pos, float rot, float scale) {
+  if (!t) return;
+  if (eng::GameObject* g = eng::Instantiate(t, pos, rot)) {
+    if (scale != 1) g->transform()->SetLocalScale({scale, scale, scale});
+  }
+}
 
 eng::GameObject* HitSpark() { return Spark("HitSpark", "fx/spark", eng::Color::White(), kSpark, 0.18f, 6); }
 eng::GameObject* FireHitSpark() { return Spark("FireHitSpark", "fx/spark_red", eng::Color::White(), kFire, 0.2f, 9); }
@@ -197,7 +205,7 @@ eng::GameObject* SkillDustRed() { return SkillDust("SkillDustRed", kRed); }
 
 eng::GameObject* ShieldFlash() {
   eng::GameObject* g = OneShot("ShieldFlash", 0.6f);
-  AddFlipbook(g, {"ShieldFlash", Frames("fx/shield_flash", 2), 0.25f, 0.8f, 1.6f, 1, 0}, eng::Color::White(), 25);
+  AddFlipbook(g, {"ShieldFlash", FrameNames("fx/shield_flash", 2), 0.25f, 0.8f, 1.6f, 1, 0}, eng::Color::White(), 25);
   AddBurst(g, {.sprites = {"fx/particle/star", "fx/particle/spark"},
                .count = 10,
                .speed = {3, 6},
@@ -255,7 +263,7 @@ eng::GameObject* Lightning(int variant) {
   static const char* kNames[] = {"Lightning0", "Lightning1", "Lightning2"};
   const int v = variant < 0 ? 0 : variant % 3;
   eng::GameObject* g = OneShot(kNames[v], 0.5f);
-  std::vector<std::string> frames = Frames("fx/thunder", 4);
+  std::vector<std::string> frames = FrameNames("fx/thunder", 4);
   std::rotate(frames.begin(), frames.begin() + v, frames.end());
   AddFlipbook(g, {kNames[v], frames, 0.2f, 1, 1.2f, 1, 0}, eng::Color::White(), 26);
   return g;

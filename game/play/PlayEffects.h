@@ -11,6 +11,10 @@ class Transform;
 }  // namespace eng
 
 namespace PlayEffects {
+// One instance of `t` at `pos`, turned `rot` degrees about z and scaled by `scale`; nothing when
+// `t` is empty (a scene built without that effect).
+void Spawn(const eng::Template& t, eng::Vec3 pos, float rot = 0, float scale = 1);
+
 eng::GameObject* HitSpark();          // white-yellow spark and flecks
 eng::GameObject* FireHitSpark();      // red-orange spark (pet attack bonus)
 eng::GameObject* CriticalHitSpark();  // large golden burst (spawned at scale 2)

@@ -7,6 +7,8 @@
 // One PlayEvents exists per scene (PlayEvents::Current(): the scene being built, else the active
 // one), created on first use and dropped with the scene. Subscribers that are scene objects connect
 // with themselves as owner and are disconnected when they are destroyed.
+#include <string_view>
+
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
 #include "game/content/BigInteger.h"
@@ -27,6 +29,9 @@ struct PlayEvents {
   eng::Signal<bool> floorBarActive;
   // Every frame while the bar is open: the lowest floor's hit points and its maximum.
   eng::Signal<const BigInteger&, const BigInteger&> floorHp;
+  // What is about to cost the hero a heart, raised just before heroHit: the building's template name
+  // ("forest/woodBuildingSrc") or the hazard's kind ("fireball", "poison", "vine").
+  eng::Signal<std::string_view> heroHitBy;
   eng::Signal<> heroHit;       // a building (or a hazard) came down on the hero: he loses a heart
   eng::Signal<> heroHitFlash;  // ... and the red hit flash that goes with it
   eng::Signal<> stageBanner;   // a stage begins: its banner

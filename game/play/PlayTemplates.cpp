@@ -96,7 +96,7 @@ eng::GameObject* Screen(const char* name, eng::Transform* camera, eng::Color col
   return g;
 }
 
-eng::GameObject* MakeHero(HeroLook look) {
+eng::GameObject* MakeHero(const HeroLook& look) {
   eng::GameObject* root = eng::GameObject::Create("Character");
   root->SetLayer(BuildingTemplates::kHeroLayer);  // the one body that starts the hazards' contacts
   auto* body = root->AddComponent<eng::Rigidbody2D>();

@@ -40,8 +40,8 @@ constexpr const char* kBlink = "CharacterBlink";
 constexpr eng::Color kTrailColor{0, 1, 1, 0.5f};  // cyan afterimages, half see-through
 constexpr int kTrailLength = 16;
 constexpr int kTrailSpacing = 2;
-constexpr float kSparkSpreadX = 3.5f;  // critical-mode lightning around the floor
-constexpr float kSparkSpreadY = 3;
+constexpr float kCriticalSparkSpreadX = 3.5f;  // critical-mode lightning around the floor
+constexpr float kCriticalSparkSpreadY = 3;
 
 // ratio × 100 truncated, applied in integer arithmetic: truncate(ratio × 100) × value ÷ 100.
 BigInteger ApplyPercent(double ratio, const BigInteger& value) {
@@ -322,8 +322,8 @@ void PlayerController::FloorAttack(Floor* floor, const BigInteger& damage) {
   if (GameManager* gm = GameManager::Instance()) gm->AddCombo();
   if (critical) {
     for (const eng::Template* t : {&hitParticle01Src, &hitParticle02Src, &hitParticle03Src}) {
-      const eng::Vec3 at = floorPos + eng::Vec3{eng::Random::Range(-kSparkSpreadX, kSparkSpreadX),
-                                                eng::Random::Range(0.f, kSparkSpreadY), 0};
+      const eng::Vec3 at = floorPos + eng::Vec3{eng::Random::Range(-kCriticalSparkSpreadX, kCriticalSparkSpreadX),
+                                                eng::Random::Range(0.f, kCriticalSparkSpreadY), 0};
       const float rot = eng::Random::Range(0.f, 360.f);
       if (*t) eng::Instantiate(*t, at, rot);
       PlaySfx("player_lightning");

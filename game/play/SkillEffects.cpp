@@ -53,7 +53,8 @@ struct StateDef {
   ClipWriter write;
 };
 
-std::shared_ptr<const eng::AnimatorController> Controller(const std::string& key, const std::vector<StateDef>& states) {
+std::shared_ptr<const eng::AnimatorController> SkillController(const std::string& key,
+                                                               const std::vector<StateDef>& states) {
   static std::map<std::string, std::shared_ptr<const eng::AnimatorController>> cache;
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   auto c = std::make_shared<eng::AnimatorController>();
@@ -69,7 +70,7 @@ std::shared_ptr<const eng::AnimatorController> Controller(const std::string& key
 
 eng::Animator* Animate(eng::GameObject* root, const std::string& key, const std::vector<StateDef>& states,
                        bool unscaled) {
-  auto* anim = root->AddComponent<eng::Animator>(Controller(key, states));
+  auto* anim = root->AddComponent<eng::Animator>(SkillController(key, states));
   anim->updateUnscaled = unscaled;
   return anim;
 }
@@ -86,7 +87,8 @@ void Scale(AnimationClip& c, const std::string& path, std::initializer_list<std:
 void Alpha(AnimationClip& c, const std::string& path, std::initializer_list<std::pair<float, float>> keys) {
   K(c, path, EAnimProperty::ColorA, keys, eng::EInterp::Linear);
 }
-void Frames(AnimationClip& c, const std::string& path, const std::string& base, int n, float step, int cycles = 1) {
+void SpriteFrames(AnimationClip& c, const std::string& path, const std::string& base, int n, float step,
+                  int cycles = 1) {
   for (int i = 0; i < n * cycles; ++i)
     c.SpriteKey(path, step * static_cast<float>(i), base + "/" + std::to_string(i % n));
 }
@@ -158,7 +160,7 @@ eng::GameObject* ThunderObject() {
       {{"Thunder", false, 1.1f,
         [](AnimationClip& c) {
           // The bolt crashes down at once, flickers between its three shapes and fades.
-          Frames(c, "Pillar", "fx/skill/thunder_pillar", 3, 0.05f, 6);
+          SpriteFrames(c, "Pillar", "fx/skill/thunder_pillar", 3, 0.05f, 6);
           Alpha(c, "Pillar", {{0, 0}, {0.04f, 1}, {0.55f, 1}, {0.95f, 0}});
           K(c, "Pillar", EAnimProperty::ScaleX, {{0, 1.6f}, {0.08f, 1}, {0.3f, 1.35f}, {0.36f, 0.9f}, {0.95f, 0.6f}});
           Alpha(c, "Halo", {{0, 0}, {0.05f, 0.55f}, {0.4f, 0.35f}, {1, 0}});
@@ -249,11 +251,11 @@ eng::GameObject* RedSpark(int variant) {
   Animate(g, kNames[v],
           {{"Play", false, 0.32f,
             [v](AnimationClip& c) {
-              Frames(c, "Bolt", "fx/skill/red_bolt", 3, 0.06f, 2);
+              SpriteFrames(c, "Bolt", "fx/skill/red_bolt", 3, 0.06f, 2);
               if (v) c.SpriteKey("Bolt", 0, "fx/skill/red_bolt/" + std::to_string(v));
               K(c, "Bolt", EAnimProperty::ScaleY, {{0, 0.6f}, {0.06f, 1.1f}, {0.32f, 1}});
               Alpha(c, "Bolt", {{0, 1}, {0.18f, 1}, {0.32f, 0}});
-              Frames(c, "Spark", "fx/spark_red", 4, 0.07f);
+              SpriteFrames(c, "Spark", "fx/spark_red", 4, 0.07f);
               Alpha(c, "Spark", {{0, 1}, {0.32f, 0}});
             }}},
           true);
@@ -289,7 +291,7 @@ eng::GameObject* SuperExplosion() {
   Animate(g, "SuperExplosion",
           {{"Play", false, 1.2f,
             [](AnimationClip& c) {
-              Frames(c, "Fire", "fx/explosion", 6, 0.15f);
+              SpriteFrames(c, "Fire", "fx/explosion", 6, 0.15f);
               Scale(c, "Fire", {{0, 1.6f}, {0.15f, 3.2f}, {1.2f, 3.8f}});
               Alpha(c, "Fire", {{0, 1}, {0.8f, 1}, {1.2f, 0}});
               Scale(c, "Ring", {{0, 0.5f}, {0.6f, 4.5f}});
@@ -368,7 +370,7 @@ eng::GameObject* SpellHit() {
   Animate(g, "SpellHit",
           {{"Play", false, 0.36f,
             [](AnimationClip& c) {
-              Frames(c, "Fire", "fx/explosion", 3, 0.08f);
+              SpriteFrames(c, "Fire", "fx/explosion", 3, 0.08f);
               Scale(c, "Fire", {{0, 0.6f}, {0.1f, 1.5f}, {0.36f, 1.7f}});
               Alpha(c, "Fire", {{0, 1}, {0.2f, 1}, {0.36f, 0}});
             }}},
@@ -459,7 +461,7 @@ eng::GameObject* SwingGlint() {
   Animate(g, "SwingGlint",
           {{"Play", false, 0.16f,
             [](AnimationClip& c) {
-              Frames(c, "Glint", "fx/spark", 4, 0.04f);
+              SpriteFrames(c, "Glint", "fx/spark", 4, 0.04f);
               Alpha(c, "Glint", {{0, 1}, {0.16f, 0}});
             }}},
           false);

@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr const char* kBody = "SkillBody";   // the running one-punch or spell sequence
-constexpr const char* kBuffOff = "BuffOff";  // the pending end of a buff
-
 // Gauge added per floor strike, by the combo counted before the strike.
 float GaugeStep(int combo) {
   if (combo < 20) return 1.5f;

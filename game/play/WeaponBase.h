@@ -117,6 +117,9 @@ class WeaponBase : public eng::Behaviour {
   void Update() override;
 
  private:
+  static constexpr const char* kBody = "SkillBody";   // the running one-punch or spell sequence
+  static constexpr const char* kBuffOff = "BuffOff";  // the pending end of a buff
+
   eng::Sequence OnePunchSequence();
   eng::Sequence MagicSpellSequence();
   // Dragon mode's reach, picture and sparks given back (the buff's end without its time and input).

@@ -25,15 +25,13 @@
 #include "game/play/Character.h"
 #include "game/play/GameManager.h"
 #include "game/play/MagicCircle.h"
+#include "game/play/PlayEffects.h"
 #include "game/play/PlayEvents.h"
 #include "game/play/PlaySfx.h"
 #include "game/play/PlayerController.h"
 #include "game/play/WeaponBase.h"
 
 namespace {
-
-constexpr const char* kBody = "SkillBody";
-constexpr const char* kBuffOff = "BuffOff";
 
 // Backdrop lengths after each body (GameManager::SkillOverWaitTime).
 constexpr float kCriticalOverWait = 0.85f;
@@ -69,15 +67,12 @@ constexpr float kCircleTiltScaleY = 0.34f;
 constexpr int kSpellDamageDivisor = 5;
 constexpr float kSpellHitUp = 1.5f;  // the strike's burst, above the lowest floor's foot
 
-void Spawn(const eng::Template& t, eng::Vec3 at, float rot = 0) {
-  if (t) eng::Instantiate(t, at, rot);
-}
+using PlayEffects::Spawn;
 
-eng::Vec3 CameraXY() {
+// The running game's camera rig in the play plane; the origin without a game.
+eng::Vec3 GameCameraXY() {
   const GameManager* gm = GameManager::Instance();
-  if (!gm || !gm->cameraTrans) return {};
-  const eng::Vec3 p = gm->cameraTrans->position();
-  return {p.x, p.y, 0};
+  return gm ? gm->CameraXY() : eng::Vec3{};
 }
 
 void SetSprites(Floor* f, eng::Color c) {
@@ -159,7 +154,7 @@ void WeaponBase::SkillGianticBuff() {
     prevSprite = spriteRenderer->sprite();
     spriteRenderer->SetSprite(dragonSprite);
   }
-  Spawn(dragonHeadObj, CameraXY());
+  Spawn(dragonHeadObj, GameCameraXY());
   PlayEvents::Current().whiteFlash.Emit(0.2f, 0.1f);
   PlaySfx("player_skill_thunder_bomb");
   SpawnRedSparks(HeroPosition());
@@ -364,7 +359,7 @@ eng::Sequence WeaponBase::MagicSpellSequence() {
   RealClock clock;
   // Step 1: the circle opens over the view and settles above the hero.
   if (magicCircleSrc) {
-    eng::GameObject* circle = eng::Instantiate(magicCircleSrc, CameraXY(), 0);
+    eng::GameObject* circle = eng::Instantiate(magicCircleSrc, GameCameraXY(), 0);
     magicCircle_ = circle;
     eng::Transform* t = circle->transform();
     t->SetLocalScale({kCircleStartScale, kCircleStartScale, 1});

@@ -30,6 +30,15 @@ void GameOptions::AddTo(CLI::App& app) {
   app.add_option("--iap", o.iap, "the sandbox store's answer to a purchase")
       ->check(CLI::IsMember({"approve", "decline", "fail"}));
   app.add_flag("--autoplay", o.autoplay, "a bot plays through the player's input path");
+  app.add_option_function<int>(
+         "--autoplay-runs",
+         [&o](const int& n) {
+           o.autoplayRuns = n;
+           o.autoplay = true;
+         },
+         "the bot plays N runs in a row with the lobby between them, then the program ends (implies --autoplay)")
+      ->check(CLI::Range(1, 100000));
+  app.add_option("--autoplay-report", o.autoplayReport, "file for one JSON line per bot run");
   app.add_flag("--invincible", o.invincible, "the hero loses no hearts");
   app.add_option("--weapon", o.weapon, "weapon key the hero holds for this run (the save is not changed)")
       ->check([](const std::string& key) {

@@ -17,6 +17,8 @@ struct GameOptions {
   std::string services = "online";  // online | offline: whether signing in to the game service succeeds
   std::string iap = "approve";      // approve | decline | fail: the sandbox store's answer to a purchase
   bool autoplay = false;            // a bot plays through the player's input path
+  int autoplayRuns = 0;             // 0: the bot plays what it is given; N: N runs with the lobby between, then quit
+  std::string autoplayReport;       // a file for one JSON line per bot run; empty: none
   bool invincible = false;          // the hero loses no hearts
   std::string weapon;  // a weapon key (SWORD_01 … STORMFANG) the hero holds for this run; empty: the saved choice
   bool boss = false;   // --scene play starts at the start stage's boss wave (the boss comes first)

@@ -34,6 +34,8 @@
 #include "game/save/InventoryManager.h"
 #include "game/save/PlayerInfo.h"
 #include "game/save/SaveStateDump.h"
+#include "game/scenes/AutoLobbyBot.h"
+#include "game/scenes/AutoPlayRecord.h"
 #include "game/scenes/GameOptions.h"
 #include "game/scenes/LobbyPagesScene.h"
 #include "game/scenes/PagesScene.h"
@@ -162,6 +164,8 @@ void BuildBoot() {
   SettingPopup::displayAchievement = [] {
     if (GPGSDemoScript* g = GPGSDemoScript::Instance()) g->displayAchievement();
   };
+  if (GameOptions::Current().autoplay)
+    AutoPlayRecord::GetOrCreate()->SetReportFile(GameOptions::Current().autoplayReport);
   eng::GameObject::Create("BootLoader")->AddComponent<BootLoader>();
 }
 
@@ -302,7 +306,10 @@ void RegisterAll() {
   eng::SceneManager::AddScene(kOpening, "Opening", [] { BuildOpeningScreen(); });
   eng::SceneManager::AddScene(kPlay, "Play", PlayScene::Build);
   eng::SceneManager::AddScene(kServices, "Services", ServicesScene::Build);
-  eng::SceneManager::AddScene(kLobby, kLobbyName, [] { BuildLobbyScreen(); });
+  eng::SceneManager::AddScene(kLobby, kLobbyName, [] {
+    BuildLobbyScreen();
+    if (GameOptions::Current().autoplay) eng::GameObject::Create("AutoLobbyBot")->AddComponent<AutoLobbyBot>();
+  });
   eng::SceneManager::AddScene(kStore, "Store", [] { PagesScene::Build(true); });
   eng::SceneManager::AddScene(kInventory, "Inventory", [] { PagesScene::Build(false); });
   eng::SceneManager::AddScene(kDressing, "Dressing", LobbyPagesScene::BuildDressing);
@@ -352,6 +359,13 @@ void Startup() {
   if (const std::string& lang = GameOptions::Current().lang; !lang.empty() && !LanguageManager::ForceLanguage(lang)) {
     eng::App::Fail("unknown language '" + lang + "'");
     return;
+  }
+  if (const std::string& report = GameOptions::Current().autoplayReport; !report.empty()) {
+    std::ofstream probe(report, std::ios::trunc);
+    if (!probe) {
+      eng::App::Fail("cannot write the autoplay report '" + report + "'");
+      return;
+    }
   }
   RegisterSaveStateDump();
   RegisterAll();

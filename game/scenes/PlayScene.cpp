@@ -103,7 +103,9 @@ void Build() {
     if (ui && ui->getItemDirectionManager) ui->getItemDirectionManager->GetDiamond();
   };
   PlayStateDump::Register();
-  if (GameOptions::Current().autoplay) eng::GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
+  if (GameOptions::Current().autoplay)
+    eng::GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>()->leaveEndScreen =
+        GameOptions::Current().autoplayRuns > 0;
 }
 
 }  // namespace PlayScene

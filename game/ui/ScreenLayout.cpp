@@ -3,14 +3,13 @@
 #include <set>
 #include <utility>
 
+#include "game/content/ContentError.h"
 #include "game/content/ContentFile.h"
 #include "game/content/GameDictionary.h"
 
 namespace {
 
 using nlohmann::json;
-
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 // "key: problem" (built by appending: GCC 12 warns falsely on some inlined string concatenations).
 std::string About(std::string_view key, std::string_view problem) {

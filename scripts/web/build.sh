@@ -137,7 +137,12 @@ host_headers() {
 }
 
 mkdir -p "$prefix/lib" "$prefix/include"
-step sdl2 cmake_lib sdl2 libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+# SDL2's configure checks are known for the versions of this Debian release: preloaded, not run.
+sdl_checks=()
+if [ "$(basename "$(src libsdl2)")" = SDL2-2.26.5 ] && emcc --version | head -1 | grep -q ' 3\.1\.6 '; then
+  sdl_checks=(-C "$root/scripts/web/sdl2-2.26.5-emscripten-3.1.6.cmake")
+fi
+step sdl2 cmake_lib sdl2 libsdl2 "${sdl_checks[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
 step box2d cmake_lib box2d box2d -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
 step freetype cmake_lib freetype freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON

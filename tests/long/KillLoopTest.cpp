@@ -1,5 +1,7 @@
 // The store survives being killed: autoplay runs against one data folder, each ended by SIGKILL
-// (about fifty) or SIGTERM (ten) at a random moment. After every run the store passes SQLite's
+// (fifty) or SIGTERM (ten) at a random moment: during start-up, or at a random frame of play and
+// the game-over screen, followed through the run's state dump so that the moments fall alike on a
+// fast or a slow machine (or under the sanitizers). After every run the store passes SQLite's
 // integrity check, the save record and the inventory read without falling back or repairs, coins
 // and the best wave never go backwards, and after a SIGTERM the store holds exactly the balances
 // of the run's last state-dump line. The figures are printed at the end.
@@ -7,10 +9,15 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
+#include <string>
+#include <utility>
 
 #include "game/save/MyData.h"
 #include "game/save/MyInventoryData.h"
@@ -22,6 +29,36 @@ using nlohmann::json;
 
 constexpr int kKills = 50;
 constexpr int kTerms = 10;
+// An autoplay run is over near frame 4700 and then stays on the game-over screen: the moments
+// spread over its frames up to here, and one run in kStartUpShare ends during start-up instead.
+constexpr int kLastFrame = 5600;
+constexpr int kStartUpShare = 6;
+constexpr auto kRunDeadline = std::chrono::seconds(120);  // a run that never gets there has hung
+
+// The last frame a growing state dump has reached (-1 before its first full line).
+class DumpFollower {
+ public:
+  explicit DumpFollower(fs::path path) : path_(std::move(path)) {}
+  int LastFrame() {
+    std::ifstream in(path_, std::ios::binary);
+    if (!in) return last_;
+    in.seekg(static_cast<std::streamoff>(read_));
+    std::string more((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    read_ += more.size();
+    pending_ += more;
+    for (std::size_t nl; (nl = pending_.find('\n')) != std::string::npos; pending_.erase(0, nl + 1)) {
+      const json line = json::parse(pending_.substr(0, nl), nullptr, false);
+      if (line.is_object() && line["frame"].is_number_integer()) last_ = line["frame"].get<int>();
+    }
+    return last_;
+  }
+
+ private:
+  fs::path path_;
+  std::size_t read_ = 0;
+  std::string pending_;
+  int last_ = -1;
+};
 
 struct Store {
   bool intact = false;  // integrity check passed
@@ -58,10 +95,7 @@ TEST_F(KillLoop, KilledAndTerminatedRunsNeverLoseTheStoreOrGoBackwards) {
   std::vector<int> signals(kKills, SIGKILL);
   signals.insert(signals.end(), kTerms, SIGTERM);
   std::shuffle(signals.begin(), signals.end(), rng);
-  // The moment of a kill is counted in dump lines (one every 5 frames), not in wall time, so a
-  // busy machine moves it no earlier in the game: 0 lines kills during start-up, the rest spread
-  // over play, the game over and the end screen.
-  std::uniform_int_distribution<int> waitLines(0, 90);
+  std::uniform_int_distribution<int> startUpUs(0, 20'000), frame(0, kLastFrame), share(1, kStartUpShare);
 
   int corrupt = 0, fallBacks = 0, kills = 0, terms = 0, killsLosingCoins = 0;
   long long coinsLost = 0, coinsEarned = 0;
@@ -73,9 +107,15 @@ TEST_F(KillLoop, KilledAndTerminatedRunsNeverLoseTheStoreOrGoBackwards) {
     const pid_t pid = Start({"--headless", "--scene", "play", "--autoplay", "--seed", std::to_string(i), "--data-dir",
                              data.string(), "--dump-state", dump.string(), "--dump-every", "5"});
     ASSERT_GT(pid, 0);
-    const int target = waitLines(rng);
-    for (int polls = 0; polls < 20'000 && Lines(ReadAll(dump)).size() < static_cast<std::size_t>(target); ++polls)
-      ::usleep(500);
+    if (share(rng) == 1) {
+      ::usleep(static_cast<useconds_t>(startUpUs(rng)));
+    } else {
+      const int at = frame(rng);
+      DumpFollower follow(dump);
+      const auto deadline = std::chrono::steady_clock::now() + kRunDeadline;
+      while (follow.LastFrame() < at && std::chrono::steady_clock::now() < deadline) ::usleep(1'000);
+      EXPECT_GE(follow.LastFrame(), at) << "the run reached its frame";
+    }
     ::kill(pid, signals[i]);
     const Result r = Wait(pid);
     (signals[i] == SIGKILL ? kills : terms) += 1;

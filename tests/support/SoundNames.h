@@ -1,6 +1,7 @@
 #pragma once
 // Every sound the game plays, by the name it asks for: the effects and the five music tracks. Both
 // the sound generator's output and the game's sound players are checked against this one list.
+#include <filesystem>
 #include <string_view>
 
 namespace sound_names {
@@ -56,5 +57,8 @@ constexpr std::string_view kEffects[] = {"building_down",
                                          "wood_break2"};
 constexpr std::string_view kTracks[] = {"horror_01_loop", "promotion_001", "rpg_16_loop", "clear",
                                         "Hollywood_Traffic_Jam"};
+
+// Where the sound generator writes them (SFX/, BGM/ and manifest.json).
+inline std::filesystem::path SoundDir() { return std::filesystem::path(SF_ASSET_DIR) / "Sound"; }
 
 }  // namespace sound_names

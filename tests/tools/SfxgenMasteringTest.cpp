@@ -17,7 +17,7 @@ namespace {
 
 constexpr double kRate = 44100.0;
 
-std::filesystem::path SoundDir() { return std::filesystem::path(SF_ASSET_DIR) / "Sound"; }
+using sound_names::SoundDir;
 
 // The channels of a shipped file as decoded by a player (-1..1); empty when the file is missing.
 std::vector<std::vector<double>> Channels(const std::string& folder, std::string_view name) {

@@ -132,7 +132,7 @@ constexpr const auto& kMusic = sound_names::kTracks;
 
 constexpr int kMinus1Dbfs = 29204;  // 32767 × 10^(-1/20)
 
-std::filesystem::path SoundDir() { return std::filesystem::path(SF_ASSET_DIR) / "Sound"; }
+using sound_names::SoundDir;
 
 struct Levels {
   int peak = 0;

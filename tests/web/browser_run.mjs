@@ -80,16 +80,18 @@ let session;
 const page = (method, params) => send(method, params, session);
 const sleep = (ms) => new Promise((ok) => setTimeout(ok, ms));
 
-// Console lines of the current load: dump lines (JSON objects) apart from the rest. A load starts
-// with the new document's script context: what the page being left still prints until the new one
-// commits is not the new load's.
+// Console lines of the current load: dump lines (JSON objects) apart from the rest.
+// The previous document's last lines may still arrive after a navigation: only the page's context
+// created after it counts (context is null until then).
 let load = null;
-const newLoad = () => (load = { ready: false, dump: [], lines: [], errors: [], firstFrameMs: null, exit: null });
+const newLoad = () => (load = { dump: [], lines: [], errors: [], firstFrameMs: null, exit: null, context: null });
 listeners.add((msg) => {
   if (msg.sessionId !== session || !load) return;
-  if (msg.method === "Runtime.executionContextCreated") load.ready = true;
-  if (!load.ready) return;
-  if (msg.method === "Runtime.consoleAPICalled") {
+  if (msg.method === "Runtime.executionContextCreated") {
+    const c = msg.params.context;
+    if (load.context === null && c.auxData && c.auxData.isDefault) load.context = c.id;
+  } else if (msg.method === "Runtime.consoleAPICalled") {
+    if (msg.params.executionContextId !== load.context) return;
     const text = msg.params.args.map((a) => (a.value !== undefined ? String(a.value) : a.description || "")).join(" ");
     if (text.startsWith("{")) {
       try {
@@ -105,6 +107,7 @@ listeners.add((msg) => {
     if (exit) load.exit = Number(exit[1]);
   } else if (msg.method === "Runtime.exceptionThrown") {
     const d = msg.params.exceptionDetails;
+    if (d.executionContextId !== undefined && d.executionContextId !== load.context) return;
     load.errors.push("exception: " + (d.exception && d.exception.description ? d.exception.description : d.text));
   }
 });
@@ -147,8 +150,9 @@ async function storageIdle() {
 const toPage = ([x, y]) => ({ x: (x * 540) / 1242, y: 960 - (y * 960) / 2208 });
 const touch = (type, points) =>
   page("Input.dispatchTouchEvent", { type, touchPoints: points.map(([id, at]) => ({ id, ...toPage(at), radiusX: 4, radiusY: 4, force: 1 })) });
+// The centres of the shield and pause buttons (content/ui/play.json: "pos" from their anchors).
 const kShield = [640, 125];
-const kPause = [1242 - 95, 2208 - 80];  // the pause button's centre (content/ui/play.json)
+const kPause = [1242 - 95, 2208 - 80];
 
 const hasErrorLine = (line) => (line.events || []).some((e) => e.type === "log" && e.level === "error");
 
@@ -191,12 +195,15 @@ try {
 
   const audioState = async () =>
     (await page("Runtime.evaluate", { expression: "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'", returnByValue: true })).result.value;
+  // The output opens while the run starts; a busy machine may report it a little later.
+  const opened = await until("the sound output", () => load.lines.some((l) => /audio: emscripten output/.test(l)), 10).catch(() => false);
   const audioBefore = await audioState();
-  check(load.lines.some((l) => /audio: emscripten output/.test(l)), `the sound plays through SDL's browser output (before any touch: ${audioBefore})`);
+  check(opened, `the sound plays through SDL's browser output (before any touch: ${audioBefore})`);
 
-  // 3. Multi-touch: finger 1 holds the shield button, then finger 2 presses pause, which acts when
-  // it is let go. Only as a pointer of its own does the second finger press a button (one shared
-  // pointer would only move, and its release would belong to the shield).
+  // 3. Multi-touch: finger 1 holds the shield button, then finger 2 presses pause, and both lift.
+  // The pause button, like every button, acts when the finger that pressed it lifts over it: only
+  // as a pointer of its own does the second finger do that (one shared pointer would have been
+  // pressed on the shield and only moved).
   await touch("touchStart", [[1, kShield]]);
   await sleep(150);
   await touch("touchStart", [[1, kShield], [2, kPause]]);

@@ -4,7 +4,8 @@
 
 namespace artgen {
 
-void RegisterStageBackground(SpriteRegistry& reg, const std::string& theme, BgFn far, BgFn near, BgFn ground) {
+void RegisterStageBackground(SpriteRegistry& reg, const std::string& theme, const BgFn& far, const BgFn& near,
+                             const BgFn& ground) {
   const ThemePalette* pal = &Theme(theme);
   std::string base = "bg/" + theme + "/";
   reg.Add(base + "far", theme, kBgW, kBgH, 0.5, 0.5, [far, pal](cairo_t* cr, Rng& rng) { far(cr, *pal, rng); });

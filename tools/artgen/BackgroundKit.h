@@ -10,14 +10,16 @@
 
 namespace artgen {
 
-constexpr int kBgW = 900, kBgH = 1600;         // far and near layers (the 9 x 16 unit view)
-constexpr int kGroundW = 906, kGroundH = 200;  // ground strip
-constexpr double kGroundSurface = 36;          // px from the strip's top to the walking line
+constexpr int kBgW = 900, kBgH = 1600;            // far and near layers (the 9 x 16 unit view)
+constexpr double kLayerW = kBgW, kLayerH = kBgH;  // the same, for drawing arithmetic
+constexpr int kGroundW = 906, kGroundH = 200;     // ground strip
+constexpr double kGroundSurface = 36;             // px from the strip's top to the walking line
 
 using BgFn = std::function<void(cairo_t*, const ThemePalette&, Rng&)>;
 
 // bg/<theme>/far, bg/<theme>/near (pivot centre) and bg/<theme>/ground (pivot on the walking line).
-void RegisterStageBackground(SpriteRegistry& reg, const std::string& theme, BgFn far, BgFn near, BgFn ground);
+void RegisterStageBackground(SpriteRegistry& reg, const std::string& theme, const BgFn& far, const BgFn& near,
+                             const BgFn& ground);
 
 // A look washed towards the theme's haze by `depth` (0 near ... 1 far) with a soft outline.
 Look BgLook(Color fill, const ThemePalette& pal, double depth);

@@ -7,25 +7,23 @@
 namespace artgen {
 namespace {
 
-constexpr double W = kBgW, H = kBgH;
-
 // --- forest ----------------------------------------------------------------------------------
 void ForestFar(cairo_t* cr, const ThemePalette& p, Rng& rng) {
-  SkyGradient(cr, p, W, H);
-  Glow(cr, W * 0.72, 300, 260, Hex(0xfff6c0, 0.8));
+  SkyGradient(cr, p, kLayerW, kLayerH);
+  Glow(cr, kLayerW * 0.72, 300, 260, Hex(0xfff6c0, 0.8));
   for (int i = 0; i < 5; ++i) {
-    Fill(cr, CloudPuff(rng.Range(80, W - 80), rng.Range(120, 700), rng.Range(160, 260), rng.Range(60, 90), rng),
+    Fill(cr, CloudPuff(rng.Range(80, kLayerW - 80), rng.Range(120, 700), rng.Range(160, 260), rng.Range(60, 90), rng),
          Hex(0xffffff, 0.55));
   }
   Color hills[] = {Hex(0x9fcf8a), Hex(0x7fbf6a), Hex(0x5caa3c)};
   for (int layer = 0; layer < 3; ++layer) {
     double y = 900 + layer * 200;
     double depth = 0.85 - layer * 0.25;
-    Path band = HillBand(W, H, y, 120, 5 + layer, rng);
+    Path band = HillBand(kLayerW, kLayerH, y, 120, 5 + layer, rng);
     DrawShape(cr, band, BgLook(hills[layer], p, depth));
     // Round trees on the ridge.
     for (int t = 0; t < 7; ++t) {
-      double x = rng.Range(0, W), ty = y - rng.Range(-20, 60);
+      double x = rng.Range(0, kLayerW), ty = y - rng.Range(-20, 60);
       double r = 30 + layer * 14;
       DrawShape(cr, Path::RoundRect(x - 6, ty, 12, r * 1.2, 4), BgLook(Hex(0x7a4a26), p, depth));
       DrawShape(cr, Path::Circle(x, ty - r * 0.3, r), BgLook(Darker(hills[layer], 0.15), p, depth));
@@ -35,13 +33,13 @@ void ForestFar(cairo_t* cr, const ThemePalette& p, Rng& rng) {
 
 void ForestNear(cairo_t* cr, const ThemePalette& p, Rng& rng) {
   for (int side = 0; side < 2; ++side) {
-    double x = side == 0 ? 50 : W - 50;
+    double x = side == 0 ? 50 : kLayerW - 50;
     double s = side == 0 ? 1 : -1;
-    Path trunk = Path::Poly({{x - 70, H + 10}, {x - 40, 300}, {x + 40, 300}, {x + 80, H + 10}}, 30);
+    Path trunk = Path::Poly({{x - 70, kLayerH + 10}, {x - 40, 300}, {x + 40, 300}, {x + 80, kLayerH + 10}}, 30);
     DrawShape(cr, trunk, BgLook(Hex(0x7a4a26), p, 0.35));
     WithClip(cr, trunk, [&] {
       for (int i = 0; i < 4; ++i)
-        Stroke(cr, Path::SmoothOpen({{x - 40 + i * 24.0, 320}, {x - 30 + i * 22.0, 900}, {x - 40 + i * 26.0, H}}),
+        Stroke(cr, Path::SmoothOpen({{x - 40 + i * 24.0, 320}, {x - 30 + i * 22.0, 900}, {x - 40 + i * 26.0, kLayerH}}),
                Haze(Hex(0x5a3418), p.haze, 0.3), 6);
     });
     // A branch reaching inwards under a canopy in the top corner.
@@ -61,11 +59,11 @@ void ForestNear(cairo_t* cr, const ThemePalette& p, Rng& rng) {
   }
   // Bushes along the bottom corners.
   for (int i = 0; i < 8; ++i) {
-    double x = i < 4 ? rng.Range(-40, 220) : rng.Range(W - 220, W + 40);
-    DrawShape(cr, Path::Circle(x, H - rng.Range(40, 120), rng.Range(60, 100)), BgLook(Hex(0x4f9a34), p, 0.25));
+    double x = i < 4 ? rng.Range(-40, 220) : rng.Range(kLayerW - 220, kLayerW + 40);
+    DrawShape(cr, Path::Circle(x, kLayerH - rng.Range(40, 120), rng.Range(60, 100)), BgLook(Hex(0x4f9a34), p, 0.25));
   }
   for (int i = 0; i < 6; ++i) {
-    double x = i < 3 ? rng.Range(30, 200) : rng.Range(W - 200, W - 30), y = H - rng.Range(60, 200);
+    double x = i < 3 ? rng.Range(30, 200) : rng.Range(kLayerW - 200, kLayerW - 30), y = kLayerH - rng.Range(60, 200);
     Fill(cr, Path::Star(x, y, 12, 5, 5, rng.Unit()), Haze(Hex(0xff8fb0), p.haze, 0.2));
   }
 }
@@ -97,17 +95,19 @@ void ForestGround(cairo_t* cr, const ThemePalette& p, Rng& rng) {
 
 // --- deep sea --------------------------------------------------------------------------------
 void SeaFar(cairo_t* cr, const ThemePalette& p, Rng& rng) {
-  FillLinear(cr, Path::Rect(0, 0, W, H), {0, 0}, {0, H},
+  FillLinear(cr, Path::Rect(0, 0, kLayerW, kLayerH), {0, 0}, {0, kLayerH},
              {{0, p.skyBottom}, {0.5, Mix(p.skyBottom, p.skyTop, 0.5)}, {1, p.skyTop}});
   // Light rays from the surface.
   for (int i = 0; i < 5; ++i) {
-    double x = rng.Range(50, W - 50), w0 = rng.Range(40, 90);
-    Fill(cr, Path::Poly({{x - w0, -10}, {x + w0, -10}, {x + w0 * 3 - 200, H * 0.8}, {x - w0 * 3 - 200, H * 0.8}}),
+    double x = rng.Range(50, kLayerW - 50), w0 = rng.Range(40, 90);
+    Fill(cr,
+         Path::Poly(
+             {{x - w0, -10}, {x + w0, -10}, {x + w0 * 3 - 200, kLayerH * 0.8}, {x - w0 * 3 - 200, kLayerH * 0.8}}),
          Hex(0xffffff, 0.07));
   }
   // Schools of distant fish.
   for (int s = 0; s < 3; ++s) {
-    double cx = rng.Range(150, W - 150), cy = rng.Range(200, 900);
+    double cx = rng.Range(150, kLayerW - 150), cy = rng.Range(200, 900);
     for (int i = 0; i < 7; ++i) {
       double x = cx + rng.Range(-90, 90), y = cy + rng.Range(-40, 40);
       Fill(cr, Path::Ellipse(x, y, 16, 7), Haze(Hex(0x1e5f84), p.haze, 0.4));
@@ -116,19 +116,20 @@ void SeaFar(cairo_t* cr, const ThemePalette& p, Rng& rng) {
   }
   Color rock[] = {Hex(0x3f86a0), Hex(0x2f6f8a)};
   for (int layer = 0; layer < 2; ++layer) {
-    Path band = HillBand(W, H, 1150 + layer * 180, 220, 4 + layer * 2, rng);
+    Path band = HillBand(kLayerW, kLayerH, 1150 + layer * 180, 220, 4 + layer * 2, rng);
     DrawShape(cr, band, BgLook(rock[layer], p, 0.8 - layer * 0.3));
   }
 }
 
 void SeaNear(cairo_t* cr, const ThemePalette& p, Rng& rng) {
   for (int side = 0; side < 2; ++side) {
-    double x0 = side == 0 ? 0 : W, s = side == 0 ? 1 : -1;
+    double x0 = side == 0 ? 0 : kLayerW, s = side == 0 ? 1 : -1;
     // Kelp strands swaying up the sides.
     for (int k = 0; k < 3; ++k) {
       double kx = x0 + s * (30 + k * 55);
       std::vector<Pt> pts;
-      for (int i = 0; i <= 6; ++i) pts.push_back({kx + std::sin(i * 0.9 + k) * 22, H + 20 - i * (700 + k * 120) / 6.0});
+      for (int i = 0; i <= 6; ++i)
+        pts.push_back({kx + std::sin(i * 0.9 + k) * 22, kLayerH + 20 - i * (700 + k * 120) / 6.0});
       Path kelp = Path::SmoothOpen(pts);
       InkLine(cr, kelp, Haze(Hex(0x3fae6a), p.haze, 0.25), 24, 4);
       for (size_t i = 1; i < pts.size(); ++i)
@@ -137,7 +138,7 @@ void SeaNear(cairo_t* cr, const ThemePalette& p, Rng& rng) {
     }
     // Coral fans at the bottom corners.
     for (int c = 0; c < 3; ++c) {
-      double cx = x0 + s * rng.Range(60, 220), cy = H - rng.Range(30, 120);
+      double cx = x0 + s * rng.Range(60, 220), cy = kLayerH - rng.Range(30, 120);
       Color col = c % 2 ? Hex(0xff8a5c) : Hex(0xf27fb0);
       for (int b = -2; b <= 2; ++b) {
         Path br = Path::SmoothOpen({{cx, cy + 60}, {cx + b * 20, cy}, {cx + b * 34, cy - 60 - std::abs(b) * -10}});
@@ -146,7 +147,7 @@ void SeaNear(cairo_t* cr, const ThemePalette& p, Rng& rng) {
     }
   }
   for (int i = 0; i < 14; ++i) {
-    double x = i < 7 ? rng.Range(20, 220) : rng.Range(W - 220, W - 20), y = rng.Range(300, H - 200),
+    double x = i < 7 ? rng.Range(20, 220) : rng.Range(kLayerW - 220, kLayerW - 20), y = rng.Range(300, kLayerH - 200),
            r = rng.Range(6, 18);
     Stroke(cr, Path::Circle(x, y, r), Hex(0xe8fbff, 0.7), 4);
     Fill(cr, Path::Circle(x - r * 0.35, y - r * 0.35, r * 0.25), Hex(0xffffff, 0.8));
@@ -181,7 +182,7 @@ void SeaGround(cairo_t* cr, const ThemePalette& p, Rng& rng) {
 // only faint, bluish clouds, so the floors stand out as the brightest shapes.
 void SkyFar(cairo_t* cr, const ThemePalette& p, Rng& rng) {
   const Color top = Mix(p.skyTop, Hex(0x4a8ed0), 0.35), bottom = Mix(p.skyBottom, p.skyTop, 0.6);
-  FillLinear(cr, Path::Rect(0, 0, W, H), {0, 0}, {0, H}, {{0, top}, {1, bottom}});
+  FillLinear(cr, Path::Rect(0, 0, kLayerW, kLayerH), {0, 0}, {0, kLayerH}, {{0, top}, {1, bottom}});
   Glow(cr, 180, 260, 200, Hex(0xfff6d0, 0.6));
   Fill(cr, Path::Circle(180, 260, 60), Hex(0xfff0c0));
   // Distant floating islands.
@@ -192,15 +193,15 @@ void SkyFar(cairo_t* cr, const ThemePalette& p, Rng& rng) {
     DrawShape(cr, Path::RoundRect(x - w0 - 6, y - 20, w0 * 2 + 12, 30, 14), BgLook(Hex(0x8ab8a0), p, 0.85));
   }
   for (int i = 0; i < 7; ++i) {
-    double y = rng.Range(100, H - 100);
-    Fill(cr, CloudPuff(rng.Range(0, W), y, rng.Range(200, 320), rng.Range(60, 100), rng),
-         Mix(Hex(0xffffff), p.skyTop, 0.35).WithAlpha(0.16 + 0.14 * y / H));
+    double y = rng.Range(100, kLayerH - 100);
+    Fill(cr, CloudPuff(rng.Range(0, kLayerW), y, rng.Range(200, 320), rng.Range(60, 100), rng),
+         Mix(Hex(0xffffff), p.skyTop, 0.35).WithAlpha(0.16 + 0.14 * y / kLayerH));
   }
 }
 
 void SkyNear(cairo_t* cr, const ThemePalette& p, Rng& rng) {
   for (int side = 0; side < 2; ++side) {
-    double x0 = side == 0 ? 0 : W;
+    double x0 = side == 0 ? 0 : kLayerW;
     double s = side == 0 ? 1 : -1;
     for (int i = 0; i < 4; ++i) {
       double y = 300 + i * 360 + rng.Range(-60, 60);
@@ -218,7 +219,7 @@ void SkyNear(cairo_t* cr, const ThemePalette& p, Rng& rng) {
   }
   // Birds.
   for (int i = 0; i < 5; ++i) {
-    double x = rng.Range(60, W - 60), y = rng.Range(150, 900);
+    double x = rng.Range(60, kLayerW - 60), y = rng.Range(150, 900);
     Stroke(cr, Path::SmoothOpen({{x - 22, y - 6}, {x - 10, y - 12}, {x, y}, {x + 10, y - 12}, {x + 22, y - 6}}),
            Haze(Hex(0xff7f6e), p.haze, 0.3), 5);
   }

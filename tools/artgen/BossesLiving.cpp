@@ -7,8 +7,6 @@
 namespace artgen {
 namespace {
 
-constexpr double W = kFloorWidth;
-
 void AngryFace(cairo_t* cr, double cx, double cy, double s, Color iris, bool attack) {
   for (int side = -1; side <= 1; side += 2) {
     double ex = cx + side * s * 0.42;
@@ -45,7 +43,7 @@ void RoseBody(cairo_t* cr, double h, Rng& rng) {
   Color stem = Hex(0x3f8a2c);
   // Big leaves reaching the edges.
   for (int side = -1; side <= 1; side += 2) {
-    double x0 = W / 2 + side * 70, x1 = W / 2 + side * (W / 2 - 20), y = h * 0.5;
+    double x0 = kFloorW / 2 + side * 70, x1 = kFloorW / 2 + side * (kFloorW / 2 - 20), y = h * 0.5;
     Path leaf = Path::Custom([&](cairo_t* k) {
       cairo_move_to(k, x0, y + 20);
       cairo_curve_to(k, x0 + (x1 - x0) * 0.3, y - h * 0.5, x1, y - h * 0.3, x1, y - 10);
@@ -55,20 +53,21 @@ void RoseBody(cairo_t* cr, double h, Rng& rng) {
     DrawShape(cr, leaf, Solid(Hex(0x5caa3c)));
     Stroke(cr, Path::SmoothOpen({{x0, y + 16}, {(x0 + x1) / 2, y - 14}, {x1 - side * 40, y - 8}}), Hex(0x3f8a2c), 7);
   }
-  Path s = Path::RoundRect(W / 2 - 90, 4, 180, h - 8, 30);
+  Path s = Path::RoundRect(kFloorW / 2 - 90, 4, 180, h - 8, 30);
   DrawShape(cr, s, Solid(stem));
-  WithClip(cr, s, [&] { Fill(cr, Path::Rect(W / 2 - 90, 4, 40, h), Lighter(stem, 0.15)); });
+  WithClip(cr, s, [&] { Fill(cr, Path::Rect(kFloorW / 2 - 90, 4, 40, h), Lighter(stem, 0.15)); });
   // Thorns.
   for (int i = 0; i < 6; ++i) {
     double side = i % 2 ? 1 : -1, y = 30 + i * (h - 60) / 5;
-    Path t = Path::Poly({{W / 2 + side * 86, y - 16}, {W / 2 + side * 130, y - 4}, {W / 2 + side * 86, y + 12}}, 3);
+    Path t = Path::Poly(
+        {{kFloorW / 2 + side * 86, y - 16}, {kFloorW / 2 + side * 130, y - 4}, {kFloorW / 2 + side * 86, y + 12}}, 3);
     DrawShape(cr, t, Solid(Hex(0xe8dcc4), 5));
   }
   (void)rng;
 }
 
 void RoseHead(cairo_t* cr, double h, bool attack) {
-  double cx = W / 2, cy = h * 0.52, R = h * 0.46;
+  double cx = kFloorW / 2, cy = h * 0.52, R = h * 0.46;
   // Sepals along the bottom so the head sits on the stem floor.
   for (int i = -2; i <= 2; ++i)
     DrawShape(cr, Path::Ellipse(cx + i * 120, h - 40, 90, 30).Rotated(cx + i * 120, h - 40, i * 0.2),
@@ -90,7 +89,7 @@ void RoseHead(cairo_t* cr, double h, bool attack) {
 }
 
 // --- eagle -----------------------------------------------------------------------------------
-void Feathers(cairo_t* cr, const Path& s, Color c, double step) {
+void EagleFeathers(cairo_t* cr, const Path& s, Color c, double step) {
   const Box& e = s.Extents();
   WithClip(cr, s, [&] {
     for (double y = e.y0 + step * 0.6; y < e.y1 + step; y += step * 0.8)
@@ -102,23 +101,23 @@ void Feathers(cairo_t* cr, const Path& s, Color c, double step) {
 
 void EagleBody(cairo_t* cr, double h) {
   Color brown = Hex(0x8a5a34), chest = Hex(0xf4e8d0);
-  Path s = Path::RoundRect(40, 8, W - 80, h - 16, 60);
+  Path s = Path::RoundRect(40, 8, kFloorW - 80, h - 16, 60);
   DrawShape(cr, s, Solid(brown));
-  Feathers(cr, s, brown, 56);
-  Path belly = Path::Ellipse(W / 2, h * 0.55, 200, h * 0.5);
+  EagleFeathers(cr, s, brown, 56);
+  Path belly = Path::Ellipse(kFloorW / 2, h * 0.55, 200, h * 0.5);
   WithClip(cr, s, [&] { DrawShape(cr, belly, Solid(chest, 5)); });
-  Feathers(cr, belly, chest, 44);
+  EagleFeathers(cr, belly, chest, 44);
 }
 
 void EagleHead(cairo_t* cr, double h, Rng&) {
-  double cx = W / 2, b = h - 10;
+  double cx = kFloorW / 2, b = h - 10;
   Path head = Path::Custom([&](cairo_t* k) {
     cairo_move_to(k, 80, b);
-    cairo_curve_to(k, 90, 40, W - 90, 40, W - 80, b);
+    cairo_curve_to(k, 90, 40, kFloorW - 90, 40, kFloorW - 80, b);
     cairo_close_path(k);
   });
   DrawShape(cr, head, Solid(Hex(0xfafaf4)));
-  Feathers(cr, head, Hex(0xfafaf4), 60);
+  EagleFeathers(cr, head, Hex(0xfafaf4), 60);
   AngryFace(cr, cx, b - 170, 220, Hex(0xffb02a), false);
   Path beak = Path::Custom([&](cairo_t* k) {
     cairo_move_to(k, cx - 70, b - 110);
@@ -133,19 +132,19 @@ void EagleHead(cairo_t* cr, double h, Rng&) {
 // A whole eagle on one storey: the brown body, the white head on top with its scowl and beak, and
 // the tail feathers under it. The wings and talons are loose pieces (the animations move them).
 void EagleBird(cairo_t* cr, double h) {
-  double cx = W / 2;
+  double cx = kFloorW / 2;
   Color brown = Hex(0x8a5a34), chest = Hex(0xf4e8d0), white = Hex(0xfafaf4);
   for (int i = -2; i <= 2; ++i)
     DrawShape(cr, Path::Ellipse(cx + i * 46, h - 40, 34, 48).Rotated(cx + i * 46, h - 40, i * 0.25), Solid(brown));
   Path body = Path::Ellipse(cx, h * 0.62, 250, h * 0.36);
   DrawShape(cr, body, Solid(brown));
-  Feathers(cr, body, brown, 56);
+  EagleFeathers(cr, body, brown, 56);
   Path belly = Path::Ellipse(cx, h * 0.7, 150, h * 0.26);
   WithClip(cr, body, [&] { DrawShape(cr, belly, Solid(chest, 5)); });
-  Feathers(cr, belly, chest, 44);
+  EagleFeathers(cr, belly, chest, 44);
   Path head = Path::Ellipse(cx, h * 0.3, 170, h * 0.26);
   DrawShape(cr, head, Solid(white));
-  Feathers(cr, head, white, 50);
+  EagleFeathers(cr, head, white, 50);
   AngryFace(cr, cx, h * 0.26, 170, Hex(0xffb02a), false);
   double by = h * 0.36;
   Path beak = Path::Custom([&](cairo_t* k) {
@@ -166,13 +165,13 @@ void EagleWing(cairo_t* cr, bool up) {
                                              {360, 350}, {240, 320}, {200, 360}, {80, 240}};
   Path wing = Path::Poly(pts, 30);
   DrawShape(cr, wing, Solid(Hex(0x8a5a34)));
-  Feathers(cr, wing, Hex(0x8a5a34), 60);
+  EagleFeathers(cr, wing, Hex(0x8a5a34), 60);
 }
 
 // --- devil -----------------------------------------------------------------------------------
 void DevilFigure(cairo_t* cr, double h, int pose, Color skin, double alpha) {
   // pose 0 idle, 1 attack (claws raised), 2 magic (hands glowing), 3 ghost (pale, no details)
-  double cx = W / 2, b = h - 10;
+  double cx = kFloorW / 2, b = h - 10;
   Look look = Solid(skin.WithAlpha(alpha));
   look.ink = kInk.WithAlpha(alpha);
   if (pose == 3) {
@@ -226,9 +225,9 @@ void DevilFigure(cairo_t* cr, double h, int pose, Color skin, double alpha) {
 void DevilFloor(cairo_t* cr, int pose, Color skin) {
   const double k = kFloorHeight / 600.0;
   cairo_save(cr);
-  cairo_translate(cr, W / 2, 0);
+  cairo_translate(cr, kFloorW / 2, 0);
   cairo_scale(cr, k, k);
-  cairo_translate(cr, -W / 2, 0);
+  cairo_translate(cr, -kFloorW / 2, 0);
   DevilFigure(cr, 600, pose, skin, 1);
   cairo_restore(cr);
 }
@@ -244,18 +243,18 @@ void DevilWing(cairo_t* cr) {
 
 void DevilBase(cairo_t* cr, double h, Rng& rng) {
   // The devil's throne floor: black rock with lava seams and skulls.
-  Path s = Path::RoundRect(10, 8, W - 20, h - 16, 26);
+  Path s = Path::RoundRect(10, 8, kFloorW - 20, h - 16, 26);
   DrawShape(cr, s, Solid(Hex(0x2b1d22)));
   WithClip(cr, s, [&] {
     for (int i = 0; i < 5; ++i) {
-      double x = rng.Range(40, W - 40);
+      double x = rng.Range(40, kFloorW - 40);
       Path crack =
           Path::Poly({{x, -5}, {x + rng.Range(-40, 40), h * 0.5}, {x + rng.Range(-30, 30), h + 5}, {x, h * 0.5}});
       Stroke(cr, crack, Hex(0xff6a1a), 10);
       Stroke(cr, crack, Hex(0xffd03a), 4);
     }
   });
-  for (double x : {W * 0.2, W * 0.5, W * 0.8}) {
+  for (double x : {kFloorW * 0.2, kFloorW * 0.5, kFloorW * 0.8}) {
     DrawShape(cr, Path::Circle(x, h / 2, 40), Solid(Hex(0xe8dcc4), 5));
     Fill(cr, Path::Circle(x - 14, h / 2 - 4, 10), Hex(0xff6a1a));
     Fill(cr, Path::Circle(x + 14, h / 2 - 4, 10), Hex(0xff6a1a));

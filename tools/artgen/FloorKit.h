@@ -10,8 +10,9 @@
 
 namespace artgen {
 
-constexpr int kFloorWidth = 906;   // the full view width at 100 px per unit
-constexpr int kFloorHeight = 379;  // one storey, 3.79 units: the measured floor height the game is balanced for
+constexpr int kFloorWidth = 906;         // the full view width at 100 px per unit
+constexpr double kFloorW = kFloorWidth;  // the same, for drawing arithmetic
+constexpr int kFloorHeight = 379;        // one storey, 3.79 units: the measured floor height the game is balanced for
 // Floors are designed in units of two sprite pixels and drawn magnified: a storey is a big,
 // chunky shape next to the 1.6-unit hero, while outlines stay the house 6 px (see LineScale).
 constexpr double kFloorDetail = 2.0;

@@ -140,7 +140,7 @@ void ClockTop(cairo_t* cr, const FloorCtx& c, Rng&) {
 
 Path CarShape(const FloorCtx& c) { return Path::RoundRect(40, 14, c.w - 80, c.h - 50, 30); }
 
-void Wheel(cairo_t* cr, double cx, double cy, double r) {
+void CarWheel(cairo_t* cr, double cx, double cy, double r) {
   DrawShape(cr, Path::Circle(cx, cy, r), Solid(kSoot, 5));
   DrawShape(cr, Path::Circle(cx, cy, r * 0.55), Solid(kBrass, 4));
   DrawRivet(cr, cx, cy, r * 0.18, Hex(0xe8e0d0));
@@ -149,7 +149,7 @@ void Wheel(cairo_t* cr, double cx, double cy, double r) {
 void Car(cairo_t* cr, const FloorCtx& c, Rng&) {
   static const Color paints[] = {Hex(0x3f8a7a), Hex(0xb8673a), Hex(0x5a5ab0)};
   Color paint = paints[c.variant % 3];
-  for (double x : {c.w * 0.2, c.w * 0.8}) Wheel(cr, x, c.h - 34, 30);
+  for (double x : {c.w * 0.2, c.w * 0.8}) CarWheel(cr, x, c.h - 34, 30);
   Path s = CarShape(c);
   DrawShape(cr, s, Solid(paint));
   WithClip(cr, s, [&] {

@@ -59,8 +59,6 @@ const ClothesStyle& Clothes(int k) {
   return styles[k];
 }
 
-Look HL(Color c) { return HeroLook(c); }
-
 // Torso about the waist pivot: waist at y 0, shoulders at y -28.
 Path TorsoPath() { return Path::Poly({{-19, -1}, {19, -1}, {25, -27}, {-25, -27}}, 8); }
 
@@ -265,8 +263,6 @@ void DrawButt(cairo_t* cr, int k) {
         for (double x = -20; x <= 20; x += 8) Fill(cr, Path::Rect(x, -14, 3, 26), s.trim.WithAlpha(0.8));
         break;
       case 5:
-        Fill(cr, Path::Rect(-30, -14, 60, 5), s.trim);
-        break;
       case 2:
         Fill(cr, Path::Rect(-30, -14, 60, 5), s.trim);
         break;

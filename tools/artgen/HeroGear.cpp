@@ -7,8 +7,6 @@
 namespace artgen {
 namespace {
 
-Look HL(Color c) { return HeroLook(c); }
-
 void DrawHat(cairo_t* cr, int k) {
   switch (k) {
     case 0:  // NONE: nothing

@@ -10,8 +10,6 @@ namespace {
 
 constexpr double kFy = -30, kFr = 28;  // face centre y and radius
 
-Look HL(Color c) { return HeroLook(c); }
-
 enum class Eyes { Normal, Sleepy, Angry, Closed, Shades, Glasses, Diamond };
 
 void Face(cairo_t* cr, Color skin, Eyes eyes, bool blush = true, bool ears = true, bool pointyEars = false) {

@@ -6,7 +6,7 @@ namespace artgen {
 
 const Color kHeroSkin = Hex(0xffd3b0);
 
-void AddPart(SpriteRegistry& reg, const std::string& name, const std::string& part, PartFn fn) {
+void AddPart(SpriteRegistry& reg, const std::string& name, const std::string& part, const PartFn& fn) {
   const RigPart& p = HeroRig::Get().Part(part);
   Pt pivot = HeroRig::Get().PivotPx(part);
   reg.Add(name, "hero", p.w, p.h, p.pivotX, p.pivotY, [fn, pivot](cairo_t* cr, Rng&) {

@@ -15,12 +15,13 @@ constexpr double kHeroOutline = 4.5;  // outline of hero parts (px); the hero is
 using PartFn = std::function<void(cairo_t*)>;
 
 // Adds `name` (group hero) with the size and pivot of rig part `part`; `fn` draws about the pivot.
-void AddPart(SpriteRegistry& reg, const std::string& name, const std::string& part, PartFn fn);
+void AddPart(SpriteRegistry& reg, const std::string& name, const std::string& part, const PartFn& fn);
 // Runs `fn` with the origin moved to `part`'s rest position in hero space scaled by `scale`
 // and offset to (x, y): used for icons and previews that assemble several parts.
 void AtRest(cairo_t* cr, const std::string& part, double x, double y, double scale, const PartFn& fn);
 
 Look HeroLook(Color c);
+inline Look HL(Color c) { return HeroLook(c); }  // short for the many part drawings
 // A limb segment from joint `a` to `b` (px about the pivot), `w` wide.
 Path LimbPath(Pt a, Pt b, double w);
 // A segment with a cuff (band) at its lower end.

@@ -9,18 +9,13 @@
 #include "Draw.h"
 #include "Palette.h"
 #include "SpriteRegistry.h"
+#include "UiKit.h"
 
 namespace artgen {
 namespace {
 
 constexpr double kW = 540, kH = 960;  // backdrops: half the canvas, stretched over it
 constexpr double kFloorY = 585;       // top of the plaza the lobby hero stands on
-
-Look UL(Color c, double outline = 6) {
-  Look l = Solid(c, outline);
-  l.light = 0.5;
-  return l;
-}
 
 // Far silhouettes that tell the stage at a glance, washed towards its haze.
 void Motifs(cairo_t* cr, const ThemePalette& p, Rng& rng) {

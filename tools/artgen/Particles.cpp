@@ -13,7 +13,7 @@ namespace {
 constexpr int kS = 64;  // particle canvas (px)
 constexpr double C = kS / 2.0;
 
-Look PL(Color c) {
+Look ParticleLook(Color c) {
   Look l = Solid(c, 4);
   l.light = 0.45;
   return l;
@@ -28,13 +28,13 @@ void Chip(cairo_t* cr, Color c, int n) {
     double a = i * 2 * M_PI / k, r = rng.Range(14, 24);
     pts.push_back({C + std::cos(a) * r, C + std::sin(a) * r * 0.8});
   }
-  DrawShape(cr, Path::Poly(pts, 3), PL(c));
+  DrawShape(cr, Path::Poly(pts, 3), ParticleLook(c));
 }
 void Splinter(cairo_t* cr, Color c, int n) {
   cairo_save(cr);
   cairo_translate(cr, C, C);
   cairo_rotate(cr, 0.4 + n * 0.7);
-  DrawShape(cr, Path::Poly({{-24, -5}, {20, -7}, {26, 0}, {18, 7}, {-22, 5}}, 2), PL(c));
+  DrawShape(cr, Path::Poly({{-24, -5}, {20, -7}, {26, 0}, {18, 7}, {-22, 5}}, 2), ParticleLook(c));
   cairo_restore(cr);
 }
 void Leaf(cairo_t* cr, Color c, int n) {
@@ -47,12 +47,12 @@ void Leaf(cairo_t* cr, Color c, int n) {
     cairo_curve_to(k, 12, 16, -10, 16, -22, 0);
     cairo_close_path(k);
   });
-  DrawShape(cr, leaf, PL(c));
+  DrawShape(cr, leaf, ParticleLook(c));
   Stroke(cr, Path::Line({{-20, 0}, {18, 0}}), Darker(c, 0.35), 3);
   cairo_restore(cr);
 }
 void Blob(cairo_t* cr, Color c, int n) {
-  Look l = PL(c);
+  Look l = ParticleLook(c);
   l.lightSpot = true;
   DrawShape(cr, Path::Ellipse(C, C + 2, 20 - n * 3, 16 - n * 2), l);
 }
@@ -67,14 +67,14 @@ void Petal(cairo_t* cr, Color c, int n) {
   cairo_save(cr);
   cairo_translate(cr, C, C);
   cairo_rotate(cr, n * 1.3);
-  DrawShape(cr, Path::Ellipse(0, 0, 18, 11), PL(c));
+  DrawShape(cr, Path::Ellipse(0, 0, 18, 11), ParticleLook(c));
   cairo_restore(cr);
 }
 void Feather(cairo_t* cr, Color c, int n) {
   cairo_save(cr);
   cairo_translate(cr, C, C);
   cairo_rotate(cr, -0.6 + n * 0.9);
-  DrawShape(cr, Path::Ellipse(0, 0, 24, 9), PL(c));
+  DrawShape(cr, Path::Ellipse(0, 0, 24, 9), ParticleLook(c));
   Stroke(cr, Path::Line({{-26, 0}, {22, 0}}), Darker(c, 0.3), 3);
   cairo_restore(cr);
 }
@@ -85,19 +85,19 @@ void GearBit(cairo_t* cr, Color c, int n) {
     double a = i * M_PI / (teeth * 2), r = i % 4 < 2 ? 22 : 17;
     pts.push_back({C + std::cos(a) * r, C + std::sin(a) * r});
   }
-  DrawShape(cr, Path::Poly(pts, 1), PL(c));
+  DrawShape(cr, Path::Poly(pts, 1), ParticleLook(c));
   Fill(cr, Path::Circle(C, C, 7), Darker(c, 0.4));
 }
 void Bolt(cairo_t* cr, Color c, int n) {
   cairo_save(cr);
   cairo_translate(cr, C, C);
   cairo_rotate(cr, n * 1.1);
-  DrawShape(cr, Path::RoundRect(-5, -20, 10, 34, 3), PL(c));
-  DrawShape(cr, Path::Poly({{-12, -26}, {12, -26}, {12, -16}, {-12, -16}}, 2), PL(c));
+  DrawShape(cr, Path::RoundRect(-5, -20, 10, 34, 3), ParticleLook(c));
+  DrawShape(cr, Path::Poly({{-12, -26}, {12, -26}, {12, -16}, {-12, -16}}, 2), ParticleLook(c));
   cairo_restore(cr);
 }
 void Puff(cairo_t* cr, Color c, int n) {
-  Look l = PL(c);
+  Look l = ParticleLook(c);
   l.shadeColor = Darker(c, 0.12);
   DrawShape(cr, Path::Custom([&](cairo_t* k) {
               for (int i = 0; i < 3; ++i) {
@@ -111,7 +111,7 @@ void Bone(cairo_t* cr, int n) {
   cairo_save(cr);
   cairo_translate(cr, C, C);
   cairo_rotate(cr, 0.3 + n * 0.8);
-  Look l = PL(Hex(0xe8dcc4));
+  Look l = ParticleLook(Hex(0xe8dcc4));
   DrawGroup(cr,
             {Path::RoundRect(-18, -5, 36, 10, 5), Path::Circle(-20, -6, 7), Path::Circle(-20, 6, 7),
              Path::Circle(20, -6, 7), Path::Circle(20, 6, 7)},
@@ -126,7 +126,7 @@ void Spine(cairo_t* cr, int n) {
   cairo_save(cr);
   cairo_translate(cr, C, C);
   cairo_rotate(cr, n * 1.2);
-  DrawShape(cr, Path::Poly({{-24, 0}, {20, -4}, {26, 0}, {20, 4}}, 1), PL(Hex(0xfff4d0)));
+  DrawShape(cr, Path::Poly({{-24, 0}, {20, -4}, {26, 0}, {20, 4}}, 1), ParticleLook(Hex(0xfff4d0)));
   cairo_restore(cr);
 }
 
@@ -154,12 +154,13 @@ void RegisterParticles(SpriteRegistry& reg) {
       .additive = true;
   add("fx/particle/dust", "common", [](cairo_t* cr, Rng&) { Puff(cr, Hex(0xe8e0d4), 0); });
   add("fx/particle/star", "common",
-      [](cairo_t* cr, Rng&) { DrawShape(cr, Path::Star(C, C + 2, 26, 11, 5, 0, 3), PL(Hex(0xffd23a))); });
+      [](cairo_t* cr, Rng&) { DrawShape(cr, Path::Star(C, C + 2, 26, 11, 5, 0, 3), ParticleLook(Hex(0xffd23a))); });
   add("fx/particle/glow", "common", [](cairo_t* cr, Rng&) { Glow(cr, C, C, 31, Hex(0xffffff, 1)); });
   add("fx/particle/circle", "common", [](cairo_t* cr, Rng&) { Fill(cr, Path::Circle(C, C, 30), kWhite); });
   add("fx/particle/coin", "common", [](cairo_t* cr, Rng&) { DrawCoin(cr, C, C, 24, 4); });
   add("fx/particle/diamond", "common", [](cairo_t* cr, Rng&) { DrawGem(cr, C, C + 2, 50, kDiamond, 4); });
-  add("fx/particle/heart", "common", [](cairo_t* cr, Rng&) { DrawShape(cr, HeartPath(C, C + 2, 52), PL(kHeart)); });
+  add("fx/particle/heart", "common",
+      [](cairo_t* cr, Rng&) { DrawShape(cr, HeartPath(C, C + 2, 52), ParticleLook(kHeart)); });
 
   auto c = [](PFn f, Color col) { return [f, col](cairo_t* cr, int n) { f(cr, col, n); }; };
   const std::vector<std::pair<std::string, std::vector<Kind>>> themes = {
@@ -191,7 +192,7 @@ void RegisterParticles(SpriteRegistry& reg) {
         {"debris", 2, c(Chip, Hex(0xf4f6fa))},
         {"star", 2,
          [](cairo_t* cr, int n) {
-           DrawShape(cr, Path::Star(C, C, 22 - n * 4, 9, 5, n * 0.4, 2), PL(Hex(0xffd05a)));
+           DrawShape(cr, Path::Star(C, C, 22 - n * 4, 9, 5, n * 0.4, 2), ParticleLook(Hex(0xffd05a)));
          }}}},
       {"desert",
        {{"cactus", 3, c(Chip, Hex(0x6aa24a))},

@@ -10,8 +10,8 @@
 namespace artgen {
 namespace {
 
-constexpr double kW = 256, kH = 300;  // the egg's canvas
-constexpr double kCx = 128, kCy = 156, kS = 250;
+constexpr double kEggW = 256, kEggH = 300;  // the egg's canvas
+constexpr double kCx = 128, kCy = 156, kEggS = 250;
 
 Look EL(Color c, double outline = 7) {
   Look l = Solid(c, outline);
@@ -21,9 +21,11 @@ Look EL(Color c, double outline = 7) {
 
 Path EggPath() {
   return Path::Custom([](cairo_t* k) {
-    cairo_move_to(k, kCx, kCy - kS * 0.56);
-    cairo_curve_to(k, kCx + kS * 0.42, kCy - kS * 0.54, kCx + kS * 0.46, kCy + kS * 0.5, kCx, kCy + kS * 0.52);
-    cairo_curve_to(k, kCx - kS * 0.46, kCy + kS * 0.5, kCx - kS * 0.42, kCy - kS * 0.54, kCx, kCy - kS * 0.56);
+    cairo_move_to(k, kCx, kCy - kEggS * 0.56);
+    cairo_curve_to(k, kCx + kEggS * 0.42, kCy - kEggS * 0.54, kCx + kEggS * 0.46, kCy + kEggS * 0.5, kCx,
+                   kCy + kEggS * 0.52);
+    cairo_curve_to(k, kCx - kEggS * 0.46, kCy + kEggS * 0.5, kCx - kEggS * 0.42, kCy - kEggS * 0.54, kCx,
+                   kCy - kEggS * 0.56);
     cairo_close_path(k);
   });
 }
@@ -31,7 +33,7 @@ Path EggPath() {
 // The zigzag line where the shell breaks, left to right across the egg's middle.
 std::vector<Pt> BreakLine() {
   std::vector<Pt> pts;
-  for (int i = 0; i <= 10; ++i) pts.push_back({kCx - kS * 0.5 + i * kS * 0.1, kCy - 6 + (i % 2 ? -18.0 : 14.0)});
+  for (int i = 0; i <= 10; ++i) pts.push_back({kCx - kEggS * 0.5 + i * kEggS * 0.1, kCy - 6 + (i % 2 ? -18.0 : 14.0)});
   return pts;
 }
 
@@ -89,13 +91,13 @@ void Shell(cairo_t* cr, bool top) {
     cairo_move_to(k, edge.front().x, edge.front().y);
     for (const Pt& p : edge) cairo_line_to(k, p.x, p.y);
     if (top) {
-      cairo_line_to(k, kW, edge.back().y);
-      cairo_line_to(k, kW, 0);
+      cairo_line_to(k, kEggW, edge.back().y);
+      cairo_line_to(k, kEggW, 0);
       cairo_line_to(k, 0, 0);
     } else {
-      cairo_line_to(k, kW, edge.back().y);
-      cairo_line_to(k, kW, kH);
-      cairo_line_to(k, 0, kH);
+      cairo_line_to(k, kEggW, edge.back().y);
+      cairo_line_to(k, kEggW, kEggH);
+      cairo_line_to(k, 0, kEggH);
     }
     cairo_line_to(k, 0, edge.front().y);
     cairo_close_path(k);
@@ -142,11 +144,11 @@ void LegendArrow(cairo_t* cr, bool right) {
 
 void RegisterPetEgg(SpriteRegistry& reg) {
   for (int stage = 0; stage < 3; ++stage)
-    reg.Add("pet/egg/" + std::to_string(stage), "pets", static_cast<int>(kW), static_cast<int>(kH), 0.5, 0.5,
+    reg.Add("pet/egg/" + std::to_string(stage), "pets", static_cast<int>(kEggW), static_cast<int>(kEggH), 0.5, 0.5,
             [stage](cairo_t* cr, Rng&) { Egg(cr, stage); });
-  reg.Add("pet/egg/shell_top", "pets", static_cast<int>(kW), static_cast<int>(kH), 0.5, 0.5,
+  reg.Add("pet/egg/shell_top", "pets", static_cast<int>(kEggW), static_cast<int>(kEggH), 0.5, 0.5,
           [](cairo_t* cr, Rng&) { Shell(cr, true); });
-  reg.Add("pet/egg/shell_bottom", "pets", static_cast<int>(kW), static_cast<int>(kH), 0.5, 0.5,
+  reg.Add("pet/egg/shell_bottom", "pets", static_cast<int>(kEggW), static_cast<int>(kEggH), 0.5, 0.5,
           [](cairo_t* cr, Rng&) { Shell(cr, false); });
   reg.Add("pet/egg/burst", "pets", 512, 512, 0.5, 0.5, [](cairo_t* cr, Rng&) { Burst(cr); });
   SpriteDef& right =

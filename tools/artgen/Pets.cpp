@@ -10,14 +10,14 @@
 namespace artgen {
 namespace {
 
-constexpr double kOut = 5;
-Look PL(Color c) {
-  Look l = Solid(c, kOut);
+constexpr double kPetOutline = 5;
+Look PetLook(Color c) {
+  Look l = Solid(c, kPetOutline);
   l.light = 0.5;
   return l;
 }
 
-void Eyes(cairo_t* cr, double cx, double cy, double gap, double r, bool cute = true) {
+void PetEyes(cairo_t* cr, double cx, double cy, double gap, double r, bool cute = true) {
   for (int s = -1; s <= 1; s += 2) {
     Fill(cr, Path::Ellipse(cx + s * gap, cy, r * 0.8, r), kInk);
     Fill(cr, Path::Circle(cx + s * gap - r * 0.25, cy - r * 0.35, r * 0.35), kWhite);
@@ -27,7 +27,7 @@ void Eyes(cairo_t* cr, double cx, double cy, double gap, double r, bool cute = t
            kInk, 3);
 }
 
-void Wing(cairo_t* cr, double x, double y, double side, double s, Color c, bool feathered, double lift) {
+void PetWing(cairo_t* cr, double x, double y, double side, double s, Color c, bool feathered, double lift) {
   std::vector<Pt> pts;
   if (feathered)
     pts = {{x, y},
@@ -41,7 +41,7 @@ void Wing(cairo_t* cr, double x, double y, double side, double s, Color c, bool 
            {x + side * s, y - s * (0.2 + lift)},
            {x + side * s * 0.7, y},
            {x + side * s * 0.5, y + s * 0.2}};
-  DrawShape(cr, feathered ? Path::Smooth(pts, 0.8) : Path::Poly(pts, 4), PL(c));
+  DrawShape(cr, feathered ? Path::Smooth(pts, 0.8) : Path::Poly(pts, 4), PetLook(c));
 }
 
 void Sparkles(cairo_t* cr, int ornate, int frame) {
@@ -67,28 +67,28 @@ void Crown(cairo_t* cr, double cx, double y, double w) {
                        {cx + w, y - w * 0.8},
                        {cx + w, y}},
                       2);
-  DrawShape(cr, c, PL(Hex(0xffd23a)));
+  DrawShape(cr, c, PetLook(Hex(0xffd23a)));
   Fill(cr, Path::Circle(cx, y - w * 0.3, w * 0.18), Hex(0xe8283a));
 }
 
 void Dragon(cairo_t* cr, int frame, Color body, Color belly, int ornate, bool hooded) {
   double bob = frame * 4, lift = frame * 0.25;
-  for (int s = -1; s <= 1; s += 2) Wing(cr, 64 + s * 14, 62 + bob, s, 40, Darker(body, 0.15), false, lift);
+  for (int s = -1; s <= 1; s += 2) PetWing(cr, 64 + s * 14, 62 + bob, s, 40, Darker(body, 0.15), false, lift);
   // Tail.
-  InkLine(cr, Path::SmoothOpen({{70, 96 + bob}, {98, 104 + bob}, {112, 88 + bob}}), body, 12, kOut);
+  InkLine(cr, Path::SmoothOpen({{70, 96 + bob}, {98, 104 + bob}, {112, 88 + bob}}), body, 12, kPetOutline);
   DrawShape(cr, Path::Poly({{106, 84 + bob}, {122, 80 + bob}, {116, 96 + bob}}, 2),
-            PL(ornate >= 2 ? Hex(0xffd23a) : belly));
-  Look b = PL(body);
+            PetLook(ornate >= 2 ? Hex(0xffd23a) : belly));
+  Look b = PetLook(body);
   DrawShape(cr, Path::Ellipse(62, 86 + bob, 26, 22), b);
-  DrawShape(cr, Path::Ellipse(62, 92 + bob, 15, 13), PL(belly));
+  DrawShape(cr, Path::Ellipse(62, 92 + bob, 15, 13), PetLook(belly));
   // Head with horns.
   for (int s = -1; s <= 1; s += 2)
     DrawShape(cr, Path::Poly({{62 + s * 12.0, 34 + bob}, {62 + s * 22.0, 14 + bob}, {62 + s * 22.0, 38 + bob}}, 2),
-              PL(ornate >= 1 ? Hex(0xffd23a) : Hex(0xf4ecd8)));
-  Look head = PL(body);
+              PetLook(ornate >= 1 ? Hex(0xffd23a) : Hex(0xf4ecd8)));
+  Look head = PetLook(body);
   head.lightSpot = true;
   DrawShape(cr, Path::Ellipse(62, 50 + bob, 30, 24), head);
-  DrawShape(cr, Path::Ellipse(62, 60 + bob, 14, 9), PL(belly));
+  DrawShape(cr, Path::Ellipse(62, 60 + bob, 14, 9), PetLook(belly));
   for (int s = -1; s <= 1; s += 2) Fill(cr, Path::Circle(62 + s * 5.0, 60 + bob, 2), kInk);
   if (hooded) {
     Path hood = Path::Custom([&](cairo_t* k) {
@@ -96,26 +96,26 @@ void Dragon(cairo_t* cr, int frame, Color body, Color belly, int ornate, bool ho
       cairo_curve_to(k, 100, 72 + bob, 24, 72 + bob, 29, 46 + bob);
       cairo_close_path(k);
     });
-    DrawShape(cr, hood, PL(Hex(0x2a1a3a)));
+    DrawShape(cr, hood, PetLook(Hex(0x2a1a3a)));
     for (int s = -1; s <= 1; s += 2) Fill(cr, Path::Circle(62 + s * 11.0, 48 + bob, 5), Hex(0xff4a6a));
   } else {
-    Eyes(cr, 62, 46 + bob, 11, 5, false);
+    PetEyes(cr, 62, 46 + bob, 11, 5, false);
   }
 }
 
 void Cat(cairo_t* cr, int frame, Color fur, Color stripe, int ornate, bool wings, bool halo, bool crown) {
   double bob = frame * 4;
   if (wings)
-    for (int s = -1; s <= 1; s += 2) Wing(cr, 64 + s * 18, 74 + bob, s, 40, Hex(0xfafcff), true, frame * 0.25);
-  InkLine(cr, Path::SmoothOpen({{80, 100 + bob}, {106, 96 + bob}, {108, 74 + bob}}), fur, 11, kOut);
-  DrawShape(cr, Path::Ellipse(64, 94 + bob, 24, 18), PL(fur));
+    for (int s = -1; s <= 1; s += 2) PetWing(cr, 64 + s * 18, 74 + bob, s, 40, Hex(0xfafcff), true, frame * 0.25);
+  InkLine(cr, Path::SmoothOpen({{80, 100 + bob}, {106, 96 + bob}, {108, 74 + bob}}), fur, 11, kPetOutline);
+  DrawShape(cr, Path::Ellipse(64, 94 + bob, 24, 18), PetLook(fur));
   for (int s = -1; s <= 1; s += 2) {
     DrawShape(cr, Path::Poly({{64 + s * 10.0, 30 + bob}, {64 + s * 28.0, 18 + bob}, {64 + s * 30.0, 44 + bob}}, 3),
-              PL(fur));
+              PetLook(fur));
     Fill(cr, Path::Poly({{64 + s * 18.0, 32 + bob}, {64 + s * 26.0, 26 + bob}, {64 + s * 26.0, 38 + bob}}),
          Hex(0xffa0b0));
   }
-  Look head = PL(fur);
+  Look head = PetLook(fur);
   head.lightSpot = true;
   Path h = Path::Ellipse(64, 56 + bob, 32, 26);
   DrawShape(cr, h, head);
@@ -124,7 +124,7 @@ void Cat(cairo_t* cr, int frame, Color fur, Color stripe, int ornate, bool wings
       Fill(cr, Path::Poly({{64 + i * 10.0 - 3, 30 + bob}, {64 + i * 10.0 + 3, 30 + bob}, {64 + i * 10.0, 44 + bob}}),
            stripe);
   });
-  Eyes(cr, 64, 56 + bob, 12, 5);
+  PetEyes(cr, 64, 56 + bob, 12, 5);
   Fill(cr, Path::Poly({{61, 62 + bob}, {67, 62 + bob}, {64, 66 + bob}}), Hex(0xff7f8f));
   for (int s = -1; s <= 1; s += 2)
     for (int w = 0; w < 2; ++w)
@@ -147,11 +147,11 @@ void Ghost(cairo_t* cr, int frame) {
     }
     cairo_close_path(k);
   });
-  Look l = PL(Hex(0xf4f6ff, 0.95));
+  Look l = PetLook(Hex(0xf4f6ff, 0.95));
   l.shadeColor = Hex(0xc8d0f0);
   DrawShape(cr, g, l);
-  Eyes(cr, 64, 54 + bob, 12, 6, false);
-  DrawShape(cr, Path::Ellipse(64, 72 + bob, 8, 10), PL(Hex(0x5a2a4a)));
+  PetEyes(cr, 64, 54 + bob, 12, 6, false);
+  DrawShape(cr, Path::Ellipse(64, 72 + bob, 8, 10), PetLook(Hex(0x5a2a4a)));
   Fill(cr, Path::Ellipse(64, 78 + bob, 5, 4), Hex(0xff7f8f));
 }
 
@@ -160,18 +160,18 @@ void Fairy(cairo_t* cr, int frame, bool angel) {
   Glow(cr, 64, 64 + bob, 56, angel ? Hex(0xfff6c0, 0.7) : Hex(0xffb0e0, 0.6));
   for (int s = -1; s <= 1; s += 2) {
     if (angel)
-      Wing(cr, 64 + s * 10, 70 + bob, s, 44, Hex(0xfafcff), true, frame * 0.25);
+      PetWing(cr, 64 + s * 10, 70 + bob, s, 44, Hex(0xfafcff), true, frame * 0.25);
     else {
       double lift = frame * 6;
       DrawShape(cr, Path::Ellipse(64 + s * 26, 56 + bob - lift, 22, 14).Rotated(64 + s * 26, 56 + bob, s * -0.5),
-                PL(Hex(0xbfefff, 0.85)));
+                PetLook(Hex(0xbfefff, 0.85)));
       DrawShape(cr, Path::Ellipse(64 + s * 22, 80 + bob, 16, 10).Rotated(64 + s * 22, 80 + bob, s * 0.4),
-                PL(Hex(0xbfefff, 0.85)));
+                PetLook(Hex(0xbfefff, 0.85)));
     }
   }
   DrawShape(cr, Path::Poly({{50, 104 + bob}, {78, 104 + bob}, {70, 74 + bob}, {58, 74 + bob}}, 6),
-            PL(angel ? Hex(0xfafcff) : Hex(0xff7fb0)));
-  Look head = PL(Hex(0xffd3b0));
+            PetLook(angel ? Hex(0xfafcff) : Hex(0xff7fb0)));
+  Look head = PetLook(Hex(0xffd3b0));
   head.lightSpot = true;
   DrawShape(cr, Path::Circle(64, 56 + bob, 20), head);
   Path hair = Path::Custom([&](cairo_t* k) {
@@ -179,29 +179,29 @@ void Fairy(cairo_t* cr, int frame, bool angel) {
     cairo_curve_to(k, 80, 46 + bob, 48, 46 + bob, 41, 56 + bob);
     cairo_close_path(k);
   });
-  DrawShape(cr, hair, PL(angel ? Hex(0xffe07a) : Hex(0xff8ad0)));
-  Eyes(cr, 64, 60 + bob, 8, 3.5);
+  DrawShape(cr, hair, PetLook(angel ? Hex(0xffe07a) : Hex(0xff8ad0)));
+  PetEyes(cr, 64, 60 + bob, 8, 3.5);
   if (angel) Halo(cr, 64, 28 + bob, 18);
 }
 
 void Reaper(cairo_t* cr, int frame, int ornate) {
   double bob = frame * 4;
   // Scythe behind.
-  InkLine(cr, Path::Poly({{96, 112 + bob}, {104, 24 + bob}, {100, 60 + bob}}), Hex(0x8a5a34), 7, kOut);
+  InkLine(cr, Path::Poly({{96, 112 + bob}, {104, 24 + bob}, {100, 60 + bob}}), Hex(0x8a5a34), 7, kPetOutline);
   Path blade = Path::Custom([&](cairo_t* k) {
     cairo_move_to(k, 104, 24 + bob);
     cairo_curve_to(k, 80, 6 + bob, 46, 12 + bob, 34, 30 + bob);
     cairo_curve_to(k, 54, 22 + bob, 80, 22 + bob, 102, 36 + bob);
     cairo_close_path(k);
   });
-  DrawShape(cr, blade, PL(ornate ? Hex(0xd8e4ee) : Hex(0xb8c2ce)));
+  DrawShape(cr, blade, PetLook(ornate ? Hex(0xd8e4ee) : Hex(0xb8c2ce)));
   Path robe = Path::Custom([&](cairo_t* k) {
     cairo_move_to(k, 34, 112 + bob);
     cairo_curve_to(k, 30, 60 + bob, 36, 24 + bob, 64, 24 + bob);
     cairo_curve_to(k, 92, 24 + bob, 98, 60 + bob, 94, 112 + bob);
     cairo_close_path(k);
   });
-  DrawShape(cr, robe, PL(Hex(0x2a1a3a)));
+  DrawShape(cr, robe, PetLook(Hex(0x2a1a3a)));
   Fill(cr, Path::Ellipse(64, 54 + bob, 18, 16), Hex(0x0a0610));
   for (int s = -1; s <= 1; s += 2) Fill(cr, Path::Circle(64 + s * 7.0, 54 + bob, 4), Hex(0x9aff5a));
   Sparkles(cr, ornate, frame);
@@ -211,13 +211,13 @@ void Pegasus(cairo_t* cr, int frame, bool withWings) {
   double bob = frame * 4;
   Glow(cr, 64, 64, 62, Hex(0xfff0a0, 0.55));
   if (withWings)
-    for (int s = -1; s <= 1; s += 2) Wing(cr, 64 + s * 6, 64 + bob, s, 50, Hex(0xfafcff), true, frame * 0.3);
+    for (int s = -1; s <= 1; s += 2) PetWing(cr, 64 + s * 6, 64 + bob, s, 50, Hex(0xfafcff), true, frame * 0.3);
   Color coat = Hex(0xfafaff);
   // Legs, body, neck and head in profile facing right.
-  for (double x : {44.0, 54.0, 78.0, 88.0}) DrawShape(cr, Path::RoundRect(x - 4, 84 + bob, 8, 26, 4), PL(coat));
-  DrawShape(cr, Path::Ellipse(66, 80 + bob, 32, 17), PL(coat));
-  DrawShape(cr, Path::Poly({{82, 76 + bob}, {90, 44 + bob}, {102, 46 + bob}, {96, 80 + bob}}, 6), PL(coat));
-  DrawShape(cr, Path::Ellipse(104, 44 + bob, 16, 11).Rotated(104, 44 + bob, 0.4), PL(coat));
+  for (double x : {44.0, 54.0, 78.0, 88.0}) DrawShape(cr, Path::RoundRect(x - 4, 84 + bob, 8, 26, 4), PetLook(coat));
+  DrawShape(cr, Path::Ellipse(66, 80 + bob, 32, 17), PetLook(coat));
+  DrawShape(cr, Path::Poly({{82, 76 + bob}, {90, 44 + bob}, {102, 46 + bob}, {96, 80 + bob}}, 6), PetLook(coat));
+  DrawShape(cr, Path::Ellipse(104, 44 + bob, 16, 11).Rotated(104, 44 + bob, 0.4), PetLook(coat));
   Fill(cr, Path::Circle(104, 40 + bob, 3), kInk);
   // Rainbow mane and tail.
   static const Color bow[] = {Hex(0xff7f6e), Hex(0xffd05a), Hex(0x7fd88a), Hex(0x66b7f2)};
@@ -229,7 +229,7 @@ void Pegasus(cairo_t* cr, int frame, bool withWings) {
     Stroke(cr, Path::SmoothOpen({{36, 72 + bob + i * 4.0}, {22, 80 + bob + i * 5.0}, {20, 98 + bob + i * 3.0}}), bow[i],
            5);
   }
-  DrawShape(cr, Path::Poly({{108, 30 + bob}, {114, 14 + bob}, {114, 34 + bob}}, 2), PL(Hex(0xffd23a)));
+  DrawShape(cr, Path::Poly({{108, 30 + bob}, {114, 14 + bob}, {114, 34 + bob}}, 2), PetLook(Hex(0xffd23a)));
   Sparkles(cr, 3, frame);
 }
 
@@ -304,7 +304,7 @@ void RegisterPets(SpriteRegistry& reg) {
   }
   // PEGASUS's wings as their own sprite, flapped by its animation over a wingless body frame.
   reg.Add("pet/PEGASUS/wings", "pets", 128, 96, 0.5, 0.3, [](cairo_t* cr, Rng&) {
-    for (int s = -1; s <= 1; s += 2) Wing(cr, 64 + s * 6, 68, s, 54, Hex(0xfafcff), true, 0.1);
+    for (int s = -1; s <= 1; s += 2) PetWing(cr, 64 + s * 6, 68, s, 54, Hex(0xfafcff), true, 0.1);
   });
   reg.Add("pet/PEGASUS/body", "pets", 128, 128, 0.5, 0.5, [](cairo_t* cr, Rng&) { Pegasus(cr, 0, false); });
 }

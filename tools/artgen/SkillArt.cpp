@@ -105,7 +105,7 @@ std::vector<Pt> BoltPoints(double w, double h, int steps, double wander, std::ui
   return pts;
 }
 
-void Bolt(cairo_t* cr, const std::vector<Pt>& pts, Color halo, Color body, double width) {
+void SkillBolt(cairo_t* cr, const std::vector<Pt>& pts, Color halo, Color body, double width) {
   const Path p = Path::Line(pts);
   Stroke(cr, p, halo.WithAlpha(0.14), width * 6);
   Stroke(cr, p, halo.WithAlpha(0.3), width * 3.2);
@@ -124,9 +124,9 @@ void ThunderPillar(cairo_t* cr, double w, double h, int frame) {
     const double side = rng.Chance(0.5) ? 1 : -1;
     std::vector<Pt> f = {a};
     for (int k = 1; k <= 4; ++k) f.push_back({a.x + side * k * w * 0.08 + rng.Range(-10, 10), a.y + k * h * 0.025});
-    Bolt(cr, f, Hex(0x5ab8ff), Hex(0x9fe4ff), 9);
+    SkillBolt(cr, f, Hex(0x5ab8ff), Hex(0x9fe4ff), 9);
   }
-  Bolt(cr, main, Hex(0x4aa8ff), Hex(0xaeeaff), 20);
+  SkillBolt(cr, main, Hex(0x4aa8ff), Hex(0xaeeaff), 20);
   GlowEllipse(cr, w / 2, h * 0.97, w * 0.5, h * 0.05, Hex(0xdff8ff, 0.95));
 }
 
@@ -142,7 +142,7 @@ void ThunderBurst(cairo_t* cr, double s) {
       const double r = s * (0.1 + k * 0.12), j = rng.Range(-0.18, 0.18);
       pts.push_back({c + std::cos(a + j) * r, c + std::sin(a + j) * r});
     }
-    Bolt(cr, pts, Hex(0x5ab8ff), Hex(0xbff0ff), 7);
+    SkillBolt(cr, pts, Hex(0x5ab8ff), Hex(0xbff0ff), 7);
   }
   Glow(cr, c, c, s * 0.22, kWhite);
   Fill(cr, Path::Circle(c, c, s * 0.08), kWhite);
@@ -151,7 +151,7 @@ void ThunderBurst(cairo_t* cr, double s) {
 // A red bolt of the gigantic buff and the one-punch blows.
 void RedBolt(cairo_t* cr, double w, double h, int frame) {
   const auto pts = BoltPoints(w, h, 8, w * 0.28, 301 + static_cast<std::uint64_t>(frame) * 29);
-  Bolt(cr, pts, Hex(0xff3a2a), Hex(0xff8a6a), 10);
+  SkillBolt(cr, pts, Hex(0xff3a2a), Hex(0xff8a6a), 10);
   Glow(cr, pts.back().x, pts.back().y - 10, w * 0.4, Hex(0xffd0b0, 0.9));
 }
 

@@ -9,6 +9,7 @@
 #include "Draw.h"
 #include "Palette.h"
 #include "SpriteRegistry.h"
+#include "UiKit.h"
 
 namespace artgen {
 namespace {
@@ -17,11 +18,6 @@ Look SL(Color c, double outline = 6) {
   Look l = Solid(c, outline);
   l.light = 0.5;
   return l;
-}
-
-void AddSliced(SpriteRegistry& reg, const std::string& name, int w, int h, std::array<int, 4> border, DrawFn fn) {
-  SpriteDef& d = reg.Add(name, "ui", w, h, 0.5, 0.5, std::move(fn));
-  d.border = border;
 }
 
 // A pill with the house outline: a flat face of `c` with a light line along its top.

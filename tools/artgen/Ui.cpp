@@ -7,20 +7,10 @@
 #include "Draw.h"
 #include "Palette.h"
 #include "SpriteRegistry.h"
+#include "UiKit.h"
 
 namespace artgen {
 namespace {
-
-Look UL(Color c, double outline = 6) {
-  Look l = Solid(c, outline);
-  l.light = 0.5;
-  return l;
-}
-
-void AddSliced(SpriteRegistry& reg, const std::string& name, int w, int h, std::array<int, 4> border, DrawFn fn) {
-  SpriteDef& d = reg.Add(name, "ui", w, h, 0.5, 0.5, std::move(fn));
-  d.border = border;
-}
 
 // A round thumb button: coloured disc with a symbol; pressed ones sit lower and darker.
 void ThumbButton(cairo_t* cr, double size, Color c, bool pressed,
@@ -34,7 +24,7 @@ void ThumbButton(cairo_t* cr, double size, Color c, bool pressed,
   symbol(cx, cy, r);
 }
 
-void Sword(double cx, double cy, double r, cairo_t* cr) {
+void SwordIcon(double cx, double cy, double r, cairo_t* cr) {
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_rotate(cr, M_PI / 4);
@@ -108,7 +98,7 @@ void PageIcon(cairo_t* cr, int page) {
   double c = 80;
   switch (page) {
     case 0:  // inventory: a sword
-      Sword(c, c, 92, cr);
+      SwordIcon(c, c, 92, cr);
       break;
     case 1: {  // dressing: a shirt
       Path shirt = Path::Poly({{c - 24, c - 44},
@@ -187,7 +177,7 @@ void RegisterUi(SpriteRegistry& reg) {
       add(name, b.size, b.size, [b, kind, pressed](cairo_t* cr, Rng&) {
         ThumbButton(cr, b.size, b.c, pressed, [&](double cx, double cy, double r) {
           if (kind == "attack")
-            Sword(cx, cy, r, cr);
+            SwordIcon(cx, cy, r, cr);
           else if (kind == "jump")
             Arrow(cr, cx, cy, r, 0);
           else if (kind == "shield")

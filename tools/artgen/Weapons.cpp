@@ -11,10 +11,10 @@
 namespace artgen {
 namespace {
 
-constexpr double kOut = 5;
+constexpr double kWeaponOutline = 5;
 
 Look WL(Color c) {
-  Look l = Solid(c, kOut);
+  Look l = Solid(c, kWeaponOutline);
   l.light = 0.5;
   return l;
 }

@@ -1,6 +1,7 @@
 #include "tools/sfxgen/Arranger.h"
 
 #include <cctype>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -71,7 +72,7 @@ std::vector<int> Voicing(const Harmony& chord, int lowest) {
 void Arpeggiate(Sequencer& seq, int track, double beat, double beats, double step, const std::vector<int>& notes,
                 const std::vector<int>& order, float velocity, double gateSteps) {
   if (notes.empty() || order.empty()) return;
-  const int count = static_cast<int>(beats / step + 0.5);
+  const int count = static_cast<int>(std::lround(beats / step));
   const int size = static_cast<int>(notes.size());
   for (int i = 0; i < count; ++i) {
     const int index = order[static_cast<size_t>(i) % order.size()];

@@ -16,10 +16,9 @@ double CategoryOffsetDb(ECategory category) {
       return -1.0;  // heard on nearly every input
     case ECategory::Magic:
       return 0.0;
-    case ECategory::Ui:
-      return -1.5;  // menus stay polite
-    case ECategory::Coin:
-      return -1.5;  // coins arrive in bursts of many
+    case ECategory::Ui:    // menus stay polite
+    case ECategory::Coin:  // coins arrive in bursts of many
+      return -1.5;
   }
   return 0.0;
 }

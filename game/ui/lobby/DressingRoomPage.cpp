@@ -19,9 +19,12 @@
 #include "game/ui/lobby/CostumeBuyPopup.h"
 #include "game/ui/lobby/CostumeFigure.h"
 #include "game/ui/lobby/CostumeSlotManager.h"
+#include "game/ui/lobby/LobbyUi.h"
 #include "game/ui/lobby/UI_DressingRoom.h"
 
 namespace {
+
+using LobbyUi::OnClick;
 using EPart = LayoutNeed::EPart;
 
 // The five categories as the layout names their nodes, in ECostumeType order.
@@ -32,10 +35,6 @@ constexpr std::array<const char*, 5> kCategories{"Head", "Clothes", "Pants", "Ha
 constexpr SlotColor kGoldColor{{0.93f, 0.42f, 0.45f, 1}, {1, 0.93f, 0.93f, 1}, {0.55f, 0.4f, 0.45f, 1}};  // videos
 constexpr SlotColor kDiamondColor{{1, 0.8f, 0.3f, 1}, {1, 0.97f, 0.85f, 1}, {0.55f, 0.5f, 0.4f, 1}};      // coins
 constexpr SlotColor kAdColor{{0.45f, 0.85f, 1, 1}, {0.9f, 0.98f, 1, 1}, {0.38f, 0.5f, 0.58f, 1}};         // diamonds
-
-void OnClick(const BuiltScreen& s, const std::string& node, std::function<void()> fn) {
-  if (auto* b = s.Get<eng::Button>(node)) b->onClick.Subscribe(std::move(fn));
-}
 
 }  // namespace
 

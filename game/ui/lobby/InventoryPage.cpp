@@ -12,16 +12,15 @@
 #include "game/ui/ScreenLibrary.h"
 #include "game/ui/lobby/EquipmentSlot.h"
 #include "game/ui/lobby/EquipmentSlotManager.h"
+#include "game/ui/lobby/LobbyUi.h"
 #include "game/ui/lobby/UI_Inventory.h"
 #include "game/ui/lobby/WeaponInfoPopup.h"
 
 namespace {
 
-using EPart = LayoutNeed::EPart;
+using LobbyUi::OnClick;
 
-void OnClick(const BuiltScreen& s, std::string_view node, std::function<void()> fn) {
-  if (auto* b = s.Get<eng::Button>(node)) b->onClick.Subscribe(std::move(fn));
-}
+using EPart = LayoutNeed::EPart;
 
 EquipmentSlot* BuildSlot(eng::RectTransform* row, EWeapon key) {
   eng::Engine::Get().BeginConstruction();  // the slot wakes once bound

@@ -1,6 +1,7 @@
 #include "game/ui/lobby/LobbyUi.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
@@ -49,5 +50,9 @@ void SetActive(eng::GameObject* object, bool active) {
 }
 
 void SetText(eng::Text* text, std::string value) { SetTranslatedText(text, std::move(value)); }
+
+void OnClick(const BuiltScreen& screen, std::string_view node, std::function<void()> fn) {
+  if (auto* b = screen.Get<eng::Button>(node)) b->onClick.Subscribe(std::move(fn));
+}
 
 }  // namespace LobbyUi

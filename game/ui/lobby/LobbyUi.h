@@ -1,10 +1,12 @@
 #pragma once
 // Small helpers the store and inventory pages share: tier texts and pictures, the "N0" number
 // format, and sound by name.
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "game/content/Enums.h"
+#include "game/ui/ScreenBuilder.h"
 
 namespace eng {
 class Image;
@@ -30,5 +32,7 @@ void SetSprite(eng::Image* image, std::string_view sprite);
 void SetActive(eng::GameObject* object, bool active);
 // Sets a label's text in the current language's font (absent labels are skipped).
 void SetText(eng::Text* text, std::string value);
+// Runs `fn` on clicks of the button of node `node` (nothing when the node has no button).
+void OnClick(const BuiltScreen& screen, std::string_view node, std::function<void()> fn);
 
 }  // namespace LobbyUi

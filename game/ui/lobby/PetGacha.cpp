@@ -22,8 +22,7 @@
 #include "game/ui/lobby/UI_Pet.h"
 
 namespace {
-constexpr int kFirstHatchable = 1, kLastHatchable = 10;  // DRAGON … ANGELCAT
-constexpr float kNumberRise = 160;                       // canvas units a tap number floats up
+constexpr float kNumberRise = 160;  // canvas units a tap number floats up
 constexpr float kNumberTime = 0.6f;
 }  // namespace
 

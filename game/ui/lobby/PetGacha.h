@@ -27,6 +27,8 @@ class Text;
 class PetGacha : public eng::Behaviour {
  public:
   static constexpr int kStartCount = 1000;
+  // The pets an egg can hatch: DRAGON … ANGELCAT (PEGASUS comes only from a pack).
+  static constexpr int kFirstHatchable = 1, kLastHatchable = 10;
   static constexpr float kCloseDelay = 1.5f;  // seconds of game time before the close button shows
   static constexpr float kShakeTime = 0.2f;
   static constexpr float kPetScale = 2;  // the hatched pet is shown twice its page size

@@ -15,10 +15,13 @@
 #include "game/play/PetSpawner.h"
 #include "game/ui/ScreenBuilder.h"
 #include "game/ui/ScreenLibrary.h"
+#include "game/ui/lobby/LobbyUi.h"
 #include "game/ui/lobby/PetGacha.h"
 #include "game/ui/lobby/UI_Pet.h"
 
 namespace {
+
+using LobbyUi::OnClick;
 using EPart = LayoutNeed::EPart;
 
 constexpr eng::Vec2 kSlotCell{300, 330};
@@ -31,10 +34,6 @@ void Grid(eng::RectTransform* rt, float spacingX) {
   grid->constraint = eng::GridLayoutGroup::EConstraint::FixedColumnCount;
   grid->constraintCount = 3;
   grid->childAlignment = eng::ETextAnchor::UpperCenter;
-}
-
-void OnClick(const BuiltScreen& s, std::string_view node, std::function<void()> fn) {
-  if (auto* b = s.Get<eng::Button>(node)) b->onClick.Subscribe(std::move(fn));
 }
 
 }  // namespace

@@ -25,6 +25,8 @@
 
 namespace {
 
+using LobbyUi::OnClick;
+
 using EPart = LayoutNeed::EPart;
 using Op = void (UI_Store::*)();
 
@@ -65,14 +67,10 @@ const Card kCards[] = {
 const char* const kTabs[] = {"TabBoxes", "TabCoins", "TabPacks"};
 const char* const kPanels[] = {"PanelBoxes", "PanelCoins", "PanelPacks"};
 
-std::function<void()> Call(eng::Ref<UI_Store> store, Op op) {
+std::function<void()> Call(const eng::Ref<UI_Store>& store, Op op) {
   return [store, op] {
     if (store) (store.get()->*op)();
   };
-}
-
-void OnClick(const BuiltScreen& s, std::string_view node, std::function<void()> fn) {
-  if (auto* b = s.Get<eng::Button>(node)) b->onClick.Subscribe(std::move(fn));
 }
 
 GetItemSlot* BuildRevealSlot(eng::RectTransform* parent) {
@@ -91,7 +89,8 @@ GetItemSlot* BuildRevealSlot(eng::RectTransform* parent) {
 }
 
 // The free reward's cool-down display, with its end bringing the button back.
-void CoolDown(const BuiltScreen& s, const char* prefix, ERewardVideo type, eng::Ref<UI_Store> store, Op buttonOn) {
+void CoolDown(const BuiltScreen& s, const char* prefix, ERewardVideo type, const eng::Ref<UI_Store>& store,
+              Op buttonOn) {
   auto* cool = s.Find(std::string(prefix) + "CoolText")->AddComponent<ShowAdsDiamondCoolTimeText>();
   cool->rewardType = type;
   cool->myText = s.Get<eng::Text>(std::string(prefix) + "CoolText");

@@ -18,10 +18,10 @@
 #include "game/ui/ScreenBuilder.h"
 #include "game/ui/ScreenLibrary.h"
 #include "game/ui/lobby/PageHooks.h"
+#include "game/ui/lobby/PetGacha.h"
 #include "game/ui/lobby/PetSlot.h"
 
 namespace {
-constexpr int kFirstHatchable = 1, kLastHatchable = 10;  // DRAGON … ANGELCAT
 
 // A slot made from its layout under `parent`, wired to its nodes.
 PetSlot* MakeSlot(std::string_view layout, eng::RectTransform* parent, const PetData& data) {
@@ -50,7 +50,7 @@ PetSlot* MakeSlot(std::string_view layout, eng::RectTransform* parent, const Pet
 
 bool UI_Pet::AllHatchableOwned() {
   const PlayerInfo* info = PlayerInfo::GetOrCreate();
-  for (int k = kFirstHatchable; k <= kLastHatchable; ++k)
+  for (int k = PetGacha::kFirstHatchable; k <= PetGacha::kLastHatchable; ++k)
     if (!info->IsHavePet(static_cast<EPet>(k))) return false;
   return true;
 }

@@ -39,12 +39,13 @@
 #include "game/play/PlayerController.h"
 #include "game/play/WeaponBase.h"
 #include "game/save/PlayerInfo.h"
-#include "game/services/GPGSDemoScript.h"
 #include "game/services/ADManager.h"
+#include "game/services/GPGSDemoScript.h"
 #include "game/services/RewardedVideoOffer.h"
 #include "game/ui/lobby/FrontUI.h"
 #include "game/ui/play/CustomButton.h"
 #include "game/ui/play/GetItemDirection.h"
+#include "game/ui/play/ShowPart.h"
 
 namespace {
 constexpr int kPlaySceneIndex = 2;             // the play scene's build index
@@ -61,13 +62,7 @@ std::string StageName(int stage) {
   return stage >= 0 && stage < 6 ? Translate("play_stage" + std::to_string(stage)) : "";
 }
 
-void SetActive(const eng::Ref<eng::GameObject>& g, bool on) {
-  if (g) g->SetActive(on);
-}
-
-void SetActive(eng::Component* c, bool on) {
-  if (c) c->gameObject()->SetActive(on);
-}
+using play_screen::SetActive;
 
 int BuildingLevel() { return BuildingManager::Instance() ? BuildingManager::Instance()->BUILDINGLEVEL() : 1; }
 
@@ -145,6 +140,7 @@ void UIGameManager::ConnectPlayEvents() {
   ev.diamondsDropped.Connect(this, [this](int diamonds) { GetDiamond(diamonds); });
   ev.floorBarActive.Connect(this, [this](bool active) { FloorSetActive(active); });
   ev.floorHp.Connect(this, [this](const BigInteger& hp, const BigInteger& maxHp) { FloorHp(hp, maxHp); });
+  ev.heroHitBy.Connect(this, [this](std::string_view source) { hitSource_ = source; });
   ev.heroHit.Connect(this, [this] { HitCharacter(); });
   ev.heroHitFlash.Connect(this, [this] { HitBloodScreen(); });
   ev.stageBanner.Connect(this, [this] { StageMessage(); });
@@ -289,7 +285,9 @@ void UIGameManager::HitCharacter() {
   RunState& state = Run();
   if (!invincible) state.characterHp -= 1;
   if (auto* sfx = AudioManager::Instance()) sfx->PlaySFX("player_hit");
-  eng::StateDump::Event("heartLost", {{"hearts", state.characterHp}, {"invincible", invincible}});
+  eng::StateDump::Event("heartLost",
+                        {{"hearts", state.characterHp}, {"invincible", invincible}, {"source", hitSource_}});
+  hitSource_.clear();
   if (auto* hero = PlayerController::Instance(); hero && hero->character) hero->character->HitReaction();
   SetHeart();
   if (state.characterHp == 0) {
@@ -562,12 +560,10 @@ void UIGameManager::GamePause() {
 void UIGameManager::BackKey() {
   if (CreditObj && CreditObj->activeSelf()) {
     CreditOff();
-  } else if (IsPausePopupShown()) {
-    GamePause();
-  } else if (IsOfferRunning()) {
+  } else if (IsOfferRunning() && !IsPausePopupShown()) {
     if (noThanksGroup && noThanksGroup->gameObject()->activeSelf()) OneMoreNoThanks();
   } else {
-    GamePause();
+    GamePause();  // pauses, or closes the pause popup when it is shown
   }
 }
 

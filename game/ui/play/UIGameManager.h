@@ -241,6 +241,7 @@ class UIGameManager : public eng::Behaviour, public eng::SceneSingleton<UIGameMa
   void LoadWithCover(const std::function<void()>& load);
   eng::Vec2 CanvasSize() const;
   static void SpasticRemove() { Run().hitSpastic = false; }
+  std::string hitSource_;                   // what the coming heart loss is by (heroHitBy), for the dump
   bool jumpSlideShown_ = false;             // the jump button's slide mode as last shown
   int coinShown_ = -1, diamondShown_ = -1;  // the balances last drawn
 };

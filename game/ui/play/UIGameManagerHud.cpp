@@ -23,6 +23,7 @@
 #include "game/ui/play/CustomButton.h"
 #include "game/ui/play/DamageText.h"
 #include "game/ui/play/HeartMove.h"
+#include "game/ui/play/ShowPart.h"
 #include "game/ui/play/UIGameManager.h"
 
 namespace {
@@ -32,9 +33,7 @@ constexpr float kDamageSpread = 0.3f;         // world units a floating number s
 constexpr float kSideOut = 400, kSideIn = 192, kSideY = 540, kSideTime = 0.7f;
 constexpr float kHeartFlyTime = 0.7f;
 
-void SetActive(eng::Component* c, bool on) {
-  if (c) c->gameObject()->SetActive(on);
-}
+using play_screen::SetActive;
 }  // namespace
 
 eng::Vec2 UIGameManager::CanvasSize() const {

@@ -236,7 +236,7 @@ TEST_F(SpriteRendering, APicturePastTheEdgesShowsItsVisiblePart) {
       const bool right = x >= 100, top = y < 100;
       std::uint8_t* p = &px[(y * 200 + x) * 4];
       p[0] = top ? (right ? 255 : 0) : (right ? 0 : 255);
-      p[1] = top ? (right ? 255 : 0) : (right ? 255 : 0);
+      p[1] = right ? 255 : 0;
       p[2] = top ? 255 : 0;
       p[3] = 255;
     }

@@ -94,7 +94,7 @@ class BuildingTest : public ::testing::Test {
   static float ConstValueGround() { return -2.9f; }
 
   // The spawner, waking now with PlayerInfo's selectStageNum (no backgrounds unless given).
-  BuildingManager* MakeManager(std::vector<eng::Ref<eng::GameObject>> backgrounds = {}) {
+  BuildingManager* MakeManager(const std::vector<eng::Ref<eng::GameObject>>& backgrounds = {}) {
     return eng::Instantiate([backgrounds] {
              eng::GameObject* go = eng::GameObject::Create("BuildingManager");
              auto* m = go->AddComponent<BuildingManager>();
@@ -138,7 +138,7 @@ class BuildingTest : public ::testing::Test {
     float offset = 0;
   };
   static eng::Template BuildingTemplate(BuildingSetup s) {
-    return [s] {
+    return [s = std::move(s)] {
       eng::GameObject* go = eng::GameObject::Create("TestBuilding");
       go->SetLayer(BuildingTemplates::kBuildingLayer);
       auto* rb = go->AddComponent<eng::Rigidbody2D>();

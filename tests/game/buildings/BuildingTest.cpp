@@ -219,7 +219,7 @@ TEST_F(BuildingFallTest, LosingTheLowestFloorDropsTheBuildingOntoTheNextAndItLan
   eng::Ref<Building> b = SpawnPlain(3, -2.5f);
   Frames(30);
   ASSERT_EQ(RunState::Current().characterHp, 2);
-  Floor* second = b->floorList[1];
+  Floor* second = b->floorList[1].get();
   body->isBuildingOnGround = false;
   EXPECT_TRUE(b->LowestFloor()->Hit(1, false, 1, false, false));
   EXPECT_FALSE(b->IsOnGround());
@@ -235,7 +235,7 @@ TEST_F(BuildingFallTest, LosingTheLowestFloorDropsTheBuildingOntoTheNextAndItLan
 TEST_F(BuildingFallTest, DestroyingABuildingBurstsItsLowestFloorOnce) {
   eng::Ref<Building> b = SpawnPlain(3);
   CountingEffect* lowest = Effect(b->LowestFloor());
-  CountingEffect* upper = Effect(b->floorList[1]);
+  CountingEffect* upper = Effect(b->floorList[1].get());
   Building* raw = b.get();
   raw->DestroyBuilding();
   raw->DestroyBuilding();  // its memory lives to the end of the frame; a second call does nothing

@@ -52,7 +52,7 @@ TEST_F(HeroAttackTest, AnAttackWithNothingInReachStrikesNothingAndCountsNoCombo)
   Building* b = SpawnBuilding(2.0f, {.floors = 2});  // lowest floor above the reach (1.4)
   Frames(1);
   hero->Attack();
-  EXPECT_EQ(Lost(b->floorList[0]), 0);
+  EXPECT_EQ(Lost(b->floorList[0].get()), 0);
   EXPECT_EQ(gm->combo(), 0);
   EXPECT_EQ(hero->myWeapon->skillGaugeNow, 0);
 }
@@ -90,7 +90,7 @@ TEST_F(HeroAttackTest, PetAttackBonusFollowsAStrikeThatLeavesTheFloorStanding) {
   hero->petAttackPowerPercent = 0.2;
   Building* b = SpawnBuilding(-2.0f, {.floors = 2});
   Frames(1);
-  Floor* lowest = b->floorList[0];
+  Floor* lowest = b->floorList[0].get();
   PlayEventLog log;
   hero->FloorAttack(lowest, BigInteger(1000));
   EXPECT_EQ(Lost(lowest), 1200) << "1000 and a bonus hit of 20 % of it";
@@ -110,7 +110,7 @@ TEST_F(HeroAttackTest, ABrokenFloorGivesTheHeroNormalGravityBack) {
   Frames(1);
   body->rigidbody2D->SetGravityScale(3);
   b->floorList[0]->SetHp(BigInteger(1));
-  hero->FloorAttack(b->floorList[0], BigInteger(10));
+  hero->FloorAttack(b->floorList[0].get(), BigInteger(10));
   EXPECT_EQ(body->rigidbody2D->gravityScale(), 1);
 }
 
@@ -125,7 +125,7 @@ TEST_F(HeroAttackTest, TheSkillGaugeFillsByTheComboCountedBeforeEachStrike) {
   ASSERT_EQ(hero->myWeapon->skillGauge, 30);
   Building* b = SpawnBuilding(-2.0f, {.floors = 1});
   Frames(1);
-  Floor* f = b->floorList[0];
+  Floor* f = b->floorList[0].get();
   PlayEventLog log;
 
   int strikes = 0;

@@ -43,7 +43,7 @@ TEST_F(PlayEventsTest, AStrikeRaisesItsNumberThePayTheGaugeAndTheComboInThatOrde
     SCOPED_TRACE(c.name);
     hero->petAttackPowerPercent = c.pet ? 0.5 : 0;
     Building* b = SpawnBuilding(-2.0f, {.floors = 2});
-    Floor* lowest = b->floorList[0];
+    Floor* lowest = b->floorList[0].get();
     if (c.item) lowest->myType = EFloorType::ITEM;
     if (c.breaks) lowest->SetHp(BigInteger(1));
     Frames(1);

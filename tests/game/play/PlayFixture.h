@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,7 +81,7 @@ class PlayTest : public ::testing::Test {
   void Frames(int n, double dt = kDt) {
     for (int i = 0; i < n; ++i) engine->Tick(dt);
   }
-  void Seconds(double s) { Frames(static_cast<int>(s / kDt + 0.5)); }
+  void Seconds(double s) { Frames(static_cast<int>(std::lround(s / kDt))); }
   template <typename Pred>
   bool RunUntil(Pred pred, int maxFrames = 1200) {
     for (int i = 0; i < maxFrames; ++i) {

@@ -115,7 +115,7 @@ TEST_F(WeaponSkillTest, TimeStandsStillWhileTheOnePunchAndTheSpellRunAndRunsAfte
     EXPECT_GT(frozenFrames, 100);
     EXPECT_EQ(eng::Time::TimeScale(), 1);
     EXPECT_FALSE(RunState::Current().isTouchBlock);
-    EXPECT_GT(Lost(b->floorList[0]), 0) << "the floor in view was struck";
+    EXPECT_GT(Lost(b->floorList[0].get()), 0) << "the floor in view was struck";
     b->DestroyBuilding();
     Frames(2);
   }
@@ -132,8 +132,8 @@ TEST_F(WeaponSkillTest, TheOnePunchShowsItsBlowsAndDealsOnlyTheFinalOne) {
     SCOPED_TRACE(ToString(c.tier));
     Building* b = Listed(1.f, {.floors = 3});
     Frames(1);
-    Floor* struck = b->floorList[0];
-    Floor* other = b->floorList[2];
+    Floor* struck = b->floorList[0].get();
+    Floor* other = b->floorList[2].get();
     const int order = struck->spriteRenderer.front()->sortingOrder();
     Equip(ESkill::ONEPUNCHMAN, c.tier);
     plain.clear();
@@ -183,7 +183,7 @@ TEST_F(WeaponSkillTest, AOnePunchWithNoFloorInViewShowsSevenAvatarsAndDealsNothi
   RunSkillOut();
   EXPECT_EQ(avatars, 7);
   EXPECT_TRUE(plain.empty() && critical.empty()) << "no number shows";
-  EXPECT_EQ(Lost(far->floorList[0]), 0);
+  EXPECT_EQ(Lost(far->floorList[0].get()), 0);
   EXPECT_EQ(eng::Time::TimeScale(), 1);
   EXPECT_EQ(hero->spriteRenderers.front()->color().a, 1);
 }
@@ -221,8 +221,8 @@ TEST_F(WeaponSkillTest, TheSpellSkipsABuildingDestroyedWhileItRuns) {
   ASSERT_GT(before, 2u);
   goes->DestroyBuilding();
   RunSkillOut();
-  const BigInteger perStrike = Lost(stays->floorList[0]) / 15;
-  EXPECT_EQ(Lost(stays->floorList[0]), perStrike * 15) << "every strike rolls the same";
+  const BigInteger perStrike = Lost(stays->floorList[0].get()) / 15;
+  EXPECT_EQ(Lost(stays->floorList[0].get()), perStrike * 15) << "every strike rolls the same";
   EXPECT_GE(perStrike, BigInteger(160));  // (1000 − 20 %) ÷ 5 … (1000 + 19 %) ÷ 5
   EXPECT_LE(perStrike, BigInteger(238));
   const std::size_t shown = plain.size() + critical.size();
@@ -281,7 +281,7 @@ TEST_F(WeaponSkillTest, CriticalModeTriplesAndShakesAndFlashesOnlyWhenAFloorIsIn
   ASSERT_TRUE(RunUntil([] { return eng::Time::TimeScale() == 1; }, 200));
   EXPECT_TRUE(weapon()->isCriticalMode());
   // The thunder's bomb struck at three times the damage on top of critical mode's three.
-  const BigInteger thunder = Lost(b->floorList[0]);
+  const BigInteger thunder = Lost(b->floorList[0].get());
   EXPECT_GE(thunder, BigInteger(7200));
   EXPECT_LE(thunder, BigInteger(10710));
   Seconds(0.5);  // the thunder's shakes are over

@@ -14,7 +14,7 @@ class Startup : public ProgramTest {
  protected:
   // A copy of the shipped content with one file replaced.
   fs::path ContentWith(const std::string& file, const std::string& text) {
-    const fs::path folder = dir / "content";
+    fs::path folder = dir / "content";
     fs::create_directories(folder);
     fs::copy(SF_CONTENT_DIR, folder, fs::copy_options::recursive);
     std::ofstream(folder / file, std::ios::trunc) << text;

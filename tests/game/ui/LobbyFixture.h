@@ -31,6 +31,9 @@ namespace lobby_test {
 
 namespace fs = std::filesystem;
 
+// The lobby of the running scene.
+inline UIMainManager& Ui() { return *UIMainManager::Instance(); }
+
 class LobbyTest : public ::testing::Test {
  protected:
   static constexpr double kDt = 1.0 / 60.0;

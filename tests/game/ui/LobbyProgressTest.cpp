@@ -15,8 +15,6 @@
 namespace lobby_test {
 namespace {
 
-UIMainManager& Ui() { return *UIMainManager::Instance(); }
-
 struct Steps {
   bool goShop, gacha, goInventory, upgrade;
   bool operator==(const Steps&) const = default;

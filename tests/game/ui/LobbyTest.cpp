@@ -16,7 +16,6 @@
 namespace lobby_test {
 namespace {
 
-UIMainManager& Ui() { return *UIMainManager::Instance(); }
 float StripOffset() { return Ui().PageOffset(Ui().selectScrollNum); }
 std::string Title() { return Ui().topSceneName->text(); }
 

@@ -5,6 +5,7 @@
 // the run to start, and losing the last heart as a building coming down on the hero does.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -60,7 +61,7 @@ class PlaySceneTest : public ::testing::Test {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine->Tick(kDt);
   }
-  void Seconds(double s) { Frames(static_cast<int>(s / kDt + 0.5)); }
+  void Seconds(double s) { Frames(static_cast<int>(std::lround(s / kDt))); }
   // Runs frames until `pred` holds (at most `maxSeconds`); whether it came.
   bool Until(const std::function<bool()>& pred, double maxSeconds = 30) {
     for (int i = 0; i < static_cast<int>(maxSeconds / kDt) && !pred(); ++i) engine->Tick(kDt);
