@@ -1,5 +1,5 @@
 // libFuzzer target: the inventory record's JSON reader. Any text reads as a record or is refused;
-// a record read (repaired or not) holds only levels and copies in range and writes back to JSON
+// a record read (repaired or not) holds only stored levels and copies in range and writes back to JSON
 // that reads the same with no repair.
 #include <cstdint>
 #include <cstdlib>
@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/content/ConstValue.h"
 #include "game/save/MyInventoryData.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -22,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto d = MyInventoryData::FromJson(std::string_view(reinterpret_cast<const char*>(data), size), &why, &repairs);
   if (!d) return 0;
   for (const auto& w : d->myWeaponDataList) {
-    if (w->Level < 0 || w->Level > ConstValue::weaponMaxLevel) std::abort();
+    if (w->Level < 0 || w->Level > MyInventoryData::kMaxStoredLevel) std::abort();
     if (w->HaveCount < 0 || w->HaveCount > MyInventoryData::kMaxCount) std::abort();
     (void)w->BonusPercent();
     (void)w->NextBonusPercent();
