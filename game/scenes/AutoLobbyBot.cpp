@@ -17,6 +17,8 @@
 #include "game/ui/lobby/EquipmentSlot.h"
 #include "game/ui/lobby/FrontUI.h"
 #include "game/ui/lobby/UIMainManager.h"
+#include "game/ui/lobby/UI_Inventory.h"
+#include "game/ui/lobby/UI_Store.h"
 
 namespace autolobby {
 
@@ -30,8 +32,10 @@ constexpr int kStagePopupStages = 6;  // "stage0" .. "stage5"
 constexpr const char* kUpgradeControl = "infoUpgrade";  // the weapon page's panel: the equipped weapon
 constexpr const char* kWoodBoxControl = "woodBox";
 constexpr const char* kSilverBoxControl = "silverBox";
-constexpr int kWoodBoxCoins = 1000;
-constexpr int kSilverBoxCoins = 5000;
+constexpr const char* kGoldBoxControl = "goldBox";
+constexpr int kWoodBoxCoins = UI_Store::kWoodPrice;
+constexpr int kSilverBoxCoins = UI_Store::kSilverPrice;
+constexpr int kGoldBoxDiamonds = UI_Store::kGoldPrice;
 
 // A cover of FrontUI is up: no finger reaches the lobby.
 bool Covered() {
@@ -43,17 +47,11 @@ bool Covered() {
 }
 
 int Coins() { return PlayerInfo::GetOrCreate()->myData.coin; }
+int Diamonds() { return PlayerInfo::GetOrCreate()->myData.crystal; }
 
 const MyWeaponData* Equipped() {
   const InventoryManager* inv = InventoryManager::GetOrCreate();
   return inv->myData ? inv->GetWeaponData(inv->myData->selectWeaponKey) : nullptr;
-}
-
-// The upgrade of the equipped weapon is open and paid for.
-bool UpgradeAffordable() {
-  const MyWeaponData* w = Equipped();
-  return w && w->Level > 0 && w->Level < ConstValue::weaponMaxLevel && w->HaveCount >= w->NextNeedCount() &&
-         Coins() >= w->needCoin();
 }
 
 // The owned weapon that strikes hardest, when it strikes harder than the equipped one.
@@ -66,10 +64,47 @@ const MyWeaponData* StrongerOwned() {
   return best;
 }
 
-// The weapon page's slot of that weapon: it opens the weapon's popup, whose "popupEquip" equips it.
-std::string StrongerSlot() {
-  const MyWeaponData* w = StrongerOwned();
+// The upgrade of this weapon is open and paid for.
+bool Upgradable(const MyWeaponData* w) {
+  return w && w->IsHave && w->Level > 0 && w->Level < ConstValue::weaponMaxLevel &&
+         w->HaveCount >= w->NextNeedCount() && Coins() >= w->needCoin();
+}
+
+// The upgrade of the equipped weapon is open and paid for.
+bool UpgradeAffordable() { return Upgradable(Equipped()); }
+
+// Weapons whose popup the bot opened for an upgrade in this lobby visit: each is opened once, so a
+// popup that refuses the upgrade cannot hold the bot in the lobby.
+std::set<const MyWeaponData*>& OpenedForUpgrade() {
+  static std::set<const MyWeaponData*> opened;
+  return opened;
+}
+
+// An owned weapon other than the equipped one whose upgrade is paid for: every level of every
+// weapon adds to the inventory bonus that the equipped weapon strikes with.
+const MyWeaponData* UpgradableOther() {
+  const MyWeaponData* equipped = Equipped();
+  for (const auto& [key, w] : InventoryManager::GetOrCreate()->myWeaponDataDic)
+    if (w.get() != equipped && !OpenedForUpgrade().contains(w.get()) && Upgradable(w.get())) return w.get();
+  return nullptr;
+}
+
+std::string SlotOf(const MyWeaponData* w) {
   return w ? std::string(EquipmentSlot::kControlPrefix) + std::string(ToString(w->baseData.weaponKey)) : std::string();
+}
+
+// The weapon page's slot of that weapon: it opens the weapon's popup, whose "popupEquip" equips it.
+std::string StrongerSlot() { return SlotOf(StrongerOwned()); }
+std::string UpgradableSlot() {
+  const MyWeaponData* w = UpgradableOther();
+  if (w) OpenedForUpgrade().insert(w);
+  return SlotOf(w);
+}
+
+// The weapon the open popup shows can be upgraded now.
+bool PopupUpgradable() {
+  const UI_Inventory* inventory = UI_Inventory::Instance();
+  return inventory && Upgradable(inventory->mySelectedWeapon);
 }
 
 }  // namespace autolobby
@@ -79,8 +114,12 @@ std::vector<AutoLobbyBot::Step> AutoLobbyBot::SpendingSteps() {
   return {
       {"openBestWeapon", "", kWeaponPage, [] { return StrongerOwned() != nullptr; }, StrongerSlot},
       {"equipBestWeapon", "popupEquip", -1, [] { return StrongerOwned() != nullptr; }},
+      {"upgradeInPopup", "popupUpgrade", -1, PopupUpgradable},
       {"closeWeaponPopup", "popupClose", -1, {}},
       {"upgradeWeapon", kUpgradeControl, kWeaponPage, UpgradeAffordable},
+      {"openUpgradableWeapon", "", kWeaponPage, [] { return UpgradableOther() != nullptr; }, UpgradableSlot},
+      // Diamonds buy the gold box (the strongest weapons) whenever they pay for one.
+      {"openGoldBox", kGoldBoxControl, UIMainManager::kShopPage, [] { return Diamonds() >= kGoldBoxDiamonds; }},
       // Boxes once the upgrade is out of reach: the silver one when the balance pays for it.
       {"openSilverBox", kSilverBoxControl, UIMainManager::kShopPage,
        [] { return !UpgradeAffordable() && Coins() >= kSilverBoxCoins; }},
@@ -115,6 +154,7 @@ std::vector<AutoLobbyBot::Step> AutoLobbyBot::Steps() {
 
 void AutoLobbyBot::Start() {
   steps_ = Steps();
+  autolobby::OpenedForUpgrade().clear();
   AutoPlayRecord* record = AutoPlayRecord::GetOrCreate();
   record->FinishRun();
   const int runs = GameOptions::Current().autoplayRuns;

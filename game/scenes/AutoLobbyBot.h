@@ -34,9 +34,10 @@ class AutoLobbyBot : public eng::Behaviour {
 
   // The whole table, in order of precedence.
   static std::vector<Step> Steps();
-  // What a sensible player buys before a run: upgrades the equipped weapon while the coins last,
-  // opens a box the balance pays for, equips the strongest owned weapon. Rows whose control no
-  // screen declares are skipped until one does.
+  // What a sensible player buys before a run: upgrades the equipped weapon, then every other weapon
+  // whose upgrade is paid for (each level adds to the inventory bonus), opens a gold box with
+  // diamonds and a coin box the balance pays for, equips the strongest owned weapon. Rows whose
+  // control no screen declares are skipped until one does.
   static std::vector<Step> SpendingSteps();
 
   void Start() override;

@@ -1,13 +1,15 @@
 // Plays the web build in headless Chromium (Debian's package), driven through the DevTools
 // protocol over a pipe, with the page served on 127.0.0.1:
-//   1. a fresh browser: the game starts a first run (no coins), plays a scripted run with the bot
-//      and its dump, printed to the console, shows no error line;
+//   0. a fresh browser opens on the lobby of a first run (no coins);
+//   1. a scripted run with the bot: its dump, printed to the console, shows no error line;
 //   2. the tab is reloaded mid-run, without quitting: the save is kept (coins from the first load);
 //   3. two fingers at once on the buttons act as two pointers (touches keep their ids), and sound
 //      starts once the first touch ends;
-//   4. the back gesture stays in the game.
-// Prints the time to the first drawn frame and, with --screenshots DIR, writes web-start.png,
-// web-run.png and web-reload.png (540 x 960). Exit 0 when every check holds.
+//   4. the back gesture stays in the game;
+//   5. the lobby opened again shows the coins the runs saved.
+// Prints the time to the first drawn frame and, with --screenshots DIR, writes web-lobby.png,
+// web-start.png, web-run.png, web-reload.png and web-lobby-reload.png (540 x 960). Exit 0 when
+// every check holds.
 //
 //   node browser_run.mjs --page BUILD-WEB-DIR --script run.jsonl [--screenshots DIR] [--chromium PATH]
 import { spawn } from "node:child_process";
@@ -169,10 +171,17 @@ try {
   await page("Emulation.setDeviceMetricsOverride", { width: 540, height: 960, deviceScaleFactor: 1, mobile: true });
   await page("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
 
-  // 1. A fresh browser: a first run, scripted and played by the bot.
-  await open(["--scene=play", "--seed=7", "--autoplay", "--script=run.jsonl", "--dump-state=/dev/stdout", "--dump-every=30"]);
+  // 0. A fresh browser opens on the lobby (the boot scene leads there).
+  await open(["--seed=7", "--dump-state=/dev/stdout", "--dump-every=30"]);
   await until("the first frame", () => load.firstFrameMs !== null);
   console.log(`time to first drawn frame: ${load.firstFrameMs} ms after navigation`);
+  const lobby = await until("the lobby", () => dumpWhere((d) => d.scene === "MainUI"));
+  await until("the lobby settled", () => lastDump().frame >= lobby.frame + 120);
+  check(lobby.balances.coin === 0, "a fresh browser opens the lobby of a first run (no coins)");
+  await screenshot("web-lobby.png");
+
+  // 1. A first run, scripted and played by the bot.
+  await open(["--scene=play", "--seed=7", "--autoplay", "--script=run.jsonl", "--dump-state=/dev/stdout", "--dump-every=30"]);
   await until("frame 60", () => dumpWhere((d) => d.frame >= 60));
   check(load.dump[0].balances.coin === 0 && load.dump[0].balances.diamond === 0, "a fresh browser starts a first run (no coins)");
   await until("the run at frame 120", () => dumpWhere((d) => d.frame >= 120));
@@ -223,6 +232,15 @@ try {
   await until("frames after the back gesture", () => lastDump().frame > beforeBack + 10, 10);
   check(where.includes("--seed%3D8") && load.dump[0].frame === 0, "the back gesture keeps the page and the run going");
   check(!load.dump.some(hasErrorLine) && load.errors.length === 0, "the reloaded run shows no error line" + (load.errors.length ? ": " + load.errors.join(" | ") : ""));
+
+  // 5. The lobby after all that shows the coins the runs saved.
+  const runCoins = lastDump().balances.coin;
+  await open(["--seed=9", "--dump-state=/dev/stdout", "--dump-every=30"]);
+  const lobbyAgain = await until("the lobby after the reloads", () => dumpWhere((d) => d.scene === "MainUI"));
+  await until("the lobby settled again", () => lastDump().frame >= lobbyAgain.frame + 120);
+  check(lobbyAgain.balances.coin > 0 && lobbyAgain.balances.coin <= runCoins, `the lobby shows the saved coins (${lobbyAgain.balances.coin})`);
+  check(!load.dump.some(hasErrorLine) && load.errors.length === 0, "the lobby shows no error line" + (load.errors.length ? ": " + load.errors.join(" | ") : ""));
+  await screenshot("web-lobby-reload.png");
   exitCode = failures.length ? 1 : 0;
 } catch (e) {
   console.error(`browser run: ${e.message}`);
