@@ -57,7 +57,10 @@ apt_private=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$deps
 # As root apt would hand the download to its _apt user, who cannot write our folder.
 [ "$(id -u)" -eq 0 ] && apt_private+=(-o "APT::Sandbox::User=root")
 sources=(libsdl2 box2d freetype libwebp libsdl2-ttf libsdl2-image libsdl2-mixer sqlite3 nettle)
-if [ ! -f "$deps/stamps/sources" ]; then
+have_source() { ls "$deps/src/$1"_*.orig.tar.* >/dev/null 2>&1; }
+to_fetch=()
+for p in "${sources[@]}"; do have_source "$p" || to_fetch+=("$p"); done
+if [ ${#to_fetch[@]} -gt 0 ]; then
   # The machine's first Debian archive (its URI and key), as a source entry of its release.
   system_sources=/etc/apt/sources.list.d/debian.sources
   [ -f "$system_sources" ] || die "no $system_sources to take the archive from"
@@ -66,15 +69,23 @@ if [ ! -f "$deps/stamps/sources" ]; then
     >"$deps/apt/parts/web-sources.sources"
   say "fetching source packages"
   apt-get "${apt_private[@]}" update -qq
-  (cd "$deps/src" && for p in "${sources[@]}"; do apt-get "${apt_private[@]}" source --download-only -qq "$p"; done)
-  touch "$deps/stamps/sources"
+  (cd "$deps/src" && for p in "${to_fetch[@]}"; do apt-get "${apt_private[@]}" source --download-only -qq "$p"; done)
+fi
+
+# The libraries are built by the recipe below: when this script changes, what it built before is
+# built again (a library added or built with other options reaches the ones that depend on it).
+recipe=$(sha1sum "${BASH_SOURCE[0]}" | cut -d' ' -f1)
+if [ "$(cat "$deps/stamps/recipe" 2>/dev/null || true)" != "$recipe" ]; then
+  rm -rf "$deps/stamps" "$prefix" "$deps/build"
+  mkdir -p "$deps/stamps" "$prefix"
+  echo "$recipe" >"$deps/stamps/recipe"
 fi
 
 # The unpacked upstream tree of a source package (its .orig tarball), unpacked on first use.
 src() {
   local tarball dir
   tarball=$(ls "$deps/src/$1"_*.orig.tar.* 2>/dev/null | head -1)
-  [ -n "$tarball" ] || die "no source of $1 in $deps/src (delete $deps/stamps/sources to fetch again)"
+  [ -n "$tarball" ] || die "no source of $1 in $deps/src"
   dir=$(tar tf "$tarball" | head -1 | cut -d/ -f1)
   [ -d "$deps/src/$dir" ] || tar xf "$tarball" -C "$deps/src"
   echo "$deps/src/$dir"
@@ -98,7 +109,7 @@ step() {
 # cmake_lib NAME SOURCE-PACKAGE CMAKE-OPTIONS...
 cmake_lib() {
   local name=$1 dir
-  dir=$(src "$2")
+  dir=$(src "$2") || return 1
   shift 2
   rm -rf "$deps/build/$name"
   emcmake cmake -S "$dir" -B "$deps/build/$name" "${cmake_common[@]}" "$@" &&
@@ -107,7 +118,7 @@ cmake_lib() {
 
 sqlite_lib() {
   local dir b=$deps/build/sqlite
-  dir=$(src sqlite3)
+  dir=$(src sqlite3) || return 1
   rm -rf "$b" && mkdir -p "$b" && cd "$b"
   # The amalgamation is generated with the host's compiler and tclsh, then compiled for wasm.
   # Exclusive locking keeps WAL's index in memory (no shared-memory file, which wasm lacks).
@@ -119,7 +130,7 @@ sqlite_lib() {
 
 nettle_lib() {
   local dir b=$deps/build/nettle
-  dir=$(src nettle)
+  dir=$(src nettle) || return 1
   rm -rf "$b" && mkdir -p "$b" && cd "$b"
   emconfigure "$dir/configure" --prefix="$prefix" --host=wasm32-unknown-emscripten --disable-assembler \
     --disable-shared --disable-public-key --disable-openssl --disable-documentation --disable-fat &&

@@ -15,11 +15,17 @@ if ! command -v emcc >/dev/null 2>&1; then
   exit 77
 fi
 web=${SF_WEB_BUILD:-$root/build-web}
-SF_WEB_ASSETS=$assets SF_WEB_BUILD=$web "$root/scripts/web/build.sh" | grep -v '^\[' || true
-[ -f "$web/stormfang.wasm" ] || { echo "web: the build left no $web/stormfang.wasm" >&2; exit 1; }
-
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+# The build's own lines without ninja's progress; a failed build fails the test (an older page
+# left in the folder must not be tested in its place).
+if ! SF_WEB_ASSETS=$assets SF_WEB_BUILD=$web "$root/scripts/web/build.sh" >"$tmp/build.log" 2>&1; then
+  grep -v '^\[' "$tmp/build.log" | tail -40 >&2
+  echo "web: the web build failed" >&2
+  exit 1
+fi
+grep -v '^\[' "$tmp/build.log" || true
+[ -f "$web/stormfang.wasm" ] || { echo "web: the build left no $web/stormfang.wasm" >&2; exit 1; }
 script=$here/run.jsonl
 run=(--headless --scene play --seed 11 --frames 600 --dump-every 30)
 "$native" "${run[@]}" --script "$script" --dump-state "$tmp/desktop.jsonl" --data-dir "$tmp/desktop-data"
