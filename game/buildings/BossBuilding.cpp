@@ -103,6 +103,35 @@ bool BossBuilding::DeleteGravityVelocity(bool& isStop, float targetY) {
   return true;
 }
 
+eng::Sequence BossBuilding::Dive(DiveFlags f, float targetY, std::function<void()> look) {
+  f.isDownSkill = true;
+  f.isSkilling = true;
+  SetPattern(kPatternSequence);
+  if (rigidbody2D) rigidbody2D->SetIsKinematic(true);
+  eng::Tweens::MoveY(transform(), targetY, kDiveRiseTime);
+  look();
+  co_await eng::wait::Seconds(kDiveHangTime);
+  SetBody(true, {0, -kDiveCreep});
+  co_await eng::wait::Seconds(kDiveCreepTime);
+  f.isDropDown = true;
+  limitVelocity = kDiveSpeed;
+  SetBody(false, {0, -kDiveSpeed});
+}
+
+bool BossBuilding::EndDive(DiveFlags f, float& targetRatio, float step, float targetY) {
+  if (!f.isDownSkill) return false;
+  if (!f.isDropDown) {
+    HoldStill();
+    return false;
+  }
+  f.isDropDown = false;
+  f.isSkilling = false;
+  LowerTargetRatio(targetRatio, step);
+  eng::Tweens::MoveY(transform(), targetY, kDiveRiseTime);
+  f.isDownSkill = false;
+  return true;
+}
+
 void BossBuilding::HoldStill() { SetBody(true, {0, 0}); }
 
 void BossBuilding::SetBody(bool kinematic, eng::Vec2 velocity) {

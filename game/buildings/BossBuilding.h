@@ -8,6 +8,7 @@
 // bouncing, breaking are the base's); each class adds its attack pattern through the hooks.
 // Ratios are hundredths (the integer part of hp × 100 / maxHp, divided by 100); the threshold tests
 // compare them to the hundredth, so a threshold lowered to 0.70 by float steps still fires at 70 %.
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,10 @@ class BossBuilding : public Building {
   static constexpr float kHoverStopY = 8;   // eagle, devil: the lowest floor at or below this stops the fall
   static constexpr float kHoverTweenTime = 0.4f;
   static constexpr float kDiveSpeed = 50;          // the fall of a dive, and the speed limit from then on
+  static constexpr float kDiveRiseTime = 0.6f;     // sphinx, train: seconds up to targetY (dive, return, ghost phase)
+  static constexpr float kDiveHangTime = 1.1f;     // ... seconds at targetY before the creep
+  static constexpr float kDiveCreepTime = 0.3f;    // ... seconds of the creep before the fall
+  static constexpr float kDiveCreep = 0.2f;        // sphinx, train, eagle: the slow drift down before the fall
   static constexpr float kDiamondDelay = 1.6f;     // the reward's counter starts after this (seconds)
   static constexpr float kDiamondDuration = 0.6f;  // ... and counts for this long
   // The name of the sequence running each boss's main pattern.
@@ -68,6 +73,19 @@ class BossBuilding : public Building {
   // Eagle and devil, every physics step until `isStop`: the lowest floor at or below kHoverStopY
   // stops the fall (kinematic, still) and the boss glides to `targetY`. True in the step it stopped.
   bool DeleteGravityVelocity(bool& isStop, float targetY);
+  // Sphinx and train: the flags of their dive, which are the boss's own fields.
+  struct DiveFlags {
+    bool& isSkilling;
+    bool& isDownSkill;
+    bool& isDropDown;
+  };
+  // Sphinx and train, the dive: kinematic, up to `targetY` over kDiveRiseTime while `look` changes the
+  // boss's look; it hangs there, creeps down, then falls at kDiveSpeed with `isDropDown` set.
+  eng::Sequence Dive(DiveFlags f, float targetY, std::function<void()> look);
+  // Sphinx and train, at a bounce during the dive: cancels it before the fall; during the fall ends
+  // the dive (the threshold lowered by `step`, back up to `targetY`) and returns true, so the boss
+  // can turn its look back. False outside a dive and before its fall.
+  bool EndDive(DiveFlags f, float& targetRatio, float step, float targetY);
   // Cancels a bounce: kinematic and still, where it is.
   void HoldStill();
   // Kinematic or dynamic, with a velocity.

@@ -25,7 +25,7 @@ eng::Sequence BuildingBossEagle::PartternCoroutine() {
   SetPattern(kPatternSequence);
   SetBody(true, {0, -kDiveCreep});
   Play("Skill");
-  co_await eng::wait::Seconds(kDiveHangTime);
+  co_await eng::wait::Seconds(kHangTime);
   isDropDown = true;
   limitVelocity = kDiveSpeed;
   SetBody(false, {0, -kDiveSpeed});

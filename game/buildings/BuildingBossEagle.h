@@ -15,9 +15,8 @@ class Transform;
 
 class BuildingBossEagle : public BossBuilding {
  public:
-  static constexpr float kDiveCreep = 0.2f;     // downward drift while it hangs before the dive
-  static constexpr float kDiveHangTime = 1.2f;  // seconds it hangs before the dive
-  static constexpr float kReturnTime = 0.6f;    // seconds back up to targetY after a dive
+  static constexpr float kHangTime = 1.2f;    // seconds it hangs, creeping down at kDiveCreep, before the dive
+  static constexpr float kReturnTime = 0.6f;  // seconds back up to targetY after a dive
   static constexpr int kRewardMin = 45, kRewardMax = 54;
 
   // --- fields (declaration order of the class) ---

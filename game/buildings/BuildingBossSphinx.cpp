@@ -33,7 +33,7 @@ void BuildingBossSphinx::TweenLayer(int layer, float alpha, float duration, floa
 }
 
 void BuildingBossSphinx::FloatUp() {
-  eng::Tweens::MoveY(transform(), targetY, kRiseTime);
+  eng::Tweens::MoveY(transform(), targetY, kDiveRiseTime);
   SetBody(true, {0, 0});
 }
 
@@ -61,31 +61,11 @@ eng::Sequence BuildingBossSphinx::PatternInvinsibleCoroutine() {
 }
 
 eng::Sequence BuildingBossSphinx::PartternCoroutine() {
-  isDownSkill = true;
-  isSkilling = true;
-  SetPattern(kPatternSequence);
-  if (rigidbody2D) rigidbody2D->SetIsKinematic(true);
-  eng::Tweens::MoveY(transform(), targetY, kRiseTime);
-  TweenLayer(2, 1, kGlowTime, kGlowDelay);
-  co_await eng::wait::Seconds(kDiveHangTime);
-  SetBody(true, {0, -kDiveCreep});
-  co_await eng::wait::Seconds(kDiveCreepTime);
-  isDropDown = true;
-  limitVelocity = kDiveSpeed;
-  SetBody(false, {0, -kDiveSpeed});
+  return Dive({isSkilling, isDownSkill, isDropDown}, targetY, [this] { TweenLayer(2, 1, kGlowTime, kGlowDelay); });
 }
 
 void BuildingBossSphinx::AfterBounce() {
-  if (!isDownSkill) return;
-  if (!isDropDown) {
-    HoldStill();
-    return;
-  }
-  isDropDown = false;
-  isSkilling = false;
-  LowerTargetRatio(targetRatio, decreaseTargetRatio);
-  eng::Tweens::MoveY(transform(), targetY, kRiseTime);
-  isDownSkill = false;
+  if (!EndDive({isSkilling, isDownSkill, isDropDown}, targetRatio, decreaseTargetRatio, targetY)) return;
   TweenLayer(2, 0, kGlowTime, 0);
   if (IsSequenceRunning(kGhost))
     ResumePattern(kGhost);

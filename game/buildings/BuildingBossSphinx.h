@@ -15,17 +15,13 @@ struct Sprite;
 
 class BuildingBossSphinx : public BossBuilding {
  public:
-  static constexpr float kRiseTime = 0.6f;       // seconds up to targetY (ghost phase and dives)
-  static constexpr float kLookDelay = 0.7f;      // the ghost look tweens after this delay …
-  static constexpr float kLookTime = 0.8f;       // … over this long
-  static constexpr float kGhostHoldTime = 2;     // seconds it hangs as a ghost (and at the phase's end)
-  static constexpr float kGhostFallTime = 7;     // seconds of falling in the ghost phase
-  static constexpr float kGhostAlpha = 0.5f;     // the ghost layer's alpha in the ghost phase
-  static constexpr float kGlowDelay = 0.8f;      // the dive's white glow tweens after this delay …
-  static constexpr float kGlowTime = 0.3f;       // … over this long (and out again after the dive)
-  static constexpr float kDiveHangTime = 1.1f;   // seconds at targetY before the creep
-  static constexpr float kDiveCreepTime = 0.3f;  // seconds of the creep before the fall
-  static constexpr float kDiveCreep = 0.2f;
+  static constexpr float kLookDelay = 0.7f;   // the ghost look tweens after this delay …
+  static constexpr float kLookTime = 0.8f;    // … over this long
+  static constexpr float kGhostHoldTime = 2;  // seconds it hangs as a ghost (and at the phase's end)
+  static constexpr float kGhostFallTime = 7;  // seconds of falling in the ghost phase
+  static constexpr float kGhostAlpha = 0.5f;  // the ghost layer's alpha in the ghost phase
+  static constexpr float kGlowDelay = 0.8f;   // the dive's white glow tweens after this delay …
+  static constexpr float kGlowTime = 0.3f;    // … over this long (and out again after the dive)
   static constexpr int kRewardMin = 55, kRewardMax = 64;
 
   // --- fields (declaration order of the class) ---

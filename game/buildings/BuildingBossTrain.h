@@ -12,11 +12,7 @@ class Animator;
 
 class BuildingBossTrain : public BossBuilding {
  public:
-  static constexpr float kRiseTime = 0.6f;       // seconds up to targetY
-  static constexpr float kFadeTime = 0.3f;       // cross-fades to "Attack" and back to "Idle"
-  static constexpr float kDiveHangTime = 1.1f;   // seconds at targetY before the creep
-  static constexpr float kDiveCreepTime = 0.3f;  // seconds of the creep before the fall
-  static constexpr float kDiveCreep = 0.2f;
+  static constexpr float kFadeTime = 0.3f;  // cross-fades to "Attack" and back to "Idle"
   static constexpr int kRewardMin = 65, kRewardMax = 74;
 
   // --- fields (declaration order of the class) ---

@@ -2,51 +2,23 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
-#include "game/buildings/FloorBreakEffect.h"
 #include "game/buildings/HazardHurt.h"
 #include "game/content/ConstValue.h"
 #include "game/play/GameManager.h"
 #include "game/play/PlayerController.h"
 
-void FloorPoison::Awake() {
-  Floor::Awake();
-  rigidbody2D = gameObject()->GetComponent<eng::Rigidbody2D>();
-  effect = gameObject()->GetComponent<FloorBreakEffect>();
-  collider2D = gameObject()->GetComponentInChildren<eng::Collider2D>(true);
-}
-
-void FloorPoison::Update() { transform()->SetRotation(transform()->rotation() + kTurnSpeed * eng::Time::DeltaTime()); }
-
-float FloorPoison::HalfHeight() const { return spriteRenderer.empty() ? 0.f : spriteRenderer.front()->bounds().h / 2; }
-
-void FloorPoison::FixedUpdate() {
-  if (burst_) return;
-  if (transform()->position().y - HalfHeight() < ConstValue::floorHeight) {
-    Burst();
-    HazardHurt::Shake();
-  }
-}
+float FloorPoison::GroundReach() const { return spriteRenderer.empty() ? 0.f : spriteRenderer.front()->bounds().h / 2; }
 
 void FloorPoison::OnTriggerEnter2D(eng::Collider2D* /*other*/) {
-  if (burst_ || isDontExplosion) return;
+  if (IsBurst() || isDontExplosion) return;
   if (PlayerController* hero = PlayerController::Instance(); hero && hero->isShielding) return;
   Burst();
   HazardHurt::HurtHero("poison");
-}
-
-void FloorPoison::Burst() {
-  burst_ = true;
-  eng::Destroy(gameObject());
-  if (effect) {
-    effect->BrokenEffect();
-    effect->BrokenSound();
-  }
 }
 
 void FloorPoison::MoveSide() {
@@ -57,7 +29,7 @@ void FloorPoison::MoveSide() {
   if (collider2D) collider2D->SetEnabled(false);
   if (GameManager* gm = GameManager::Instance()) {
     eng::Vec3 pos = transform()->position();
-    pos.y -= HalfHeight();
+    pos.y -= GroundReach();
     gm->ShieldEffect(pos);
   }
 }

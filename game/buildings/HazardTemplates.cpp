@@ -24,6 +24,7 @@
 #include "game/buildings/PoisonEffect.h"
 #include "game/buildings/ThemeContent.h"
 #include "game/buildings/Vine.h"
+#include "game/fx/EffectBurst.h"
 
 namespace {
 
@@ -79,50 +80,15 @@ std::shared_ptr<const eng::AnimatorController> Flipbook(const std::string& name,
   return c;
 }
 
-struct BurstSpec {
-  std::vector<std::string> sprites;
-  int count = 12;
-  eng::MinMax speed{2, 6};
-  eng::MinMax lifetime{0.4f, 0.9f};
-  eng::MinMax size{0.3f, 0.7f};
-  eng::Color color = eng::Color::White();
-  eng::Color color2 = eng::Color::White();
-  float gravity = 0;
-  float cone = 180;
-  float radius = 0.3f;
-  bool playOnAwake = true;
-  int order = 12;
-};
+// Hazard bursts spread from a disc and spin as they fly.
+constexpr EffectBurstLook kBurstLook{.drag = 1.2f,
+                                     .sizeTo = 0.5f,
+                                     .shape = eng::EParticleShape::Circle,
+                                     .spin = {-180, 180},
+                                     .radius = 0.3f,
+                                     .order = 12};
 
-eng::ParticleSystem* AddBurst(GameObject* root, const BurstSpec& s) {
-  GameObject* g = GameObject::Create("Particles", root->transform());
-  auto* ps = g->AddComponent<eng::ParticleSystem>();
-  ps->looping = false;
-  ps->duration = 0.1f;
-  ps->rateOverTime = 0;
-  ps->bursts = {{0, s.count}};
-  ps->playOnAwake = s.playOnAwake;
-  ps->startSpeed = s.speed;
-  ps->startLifetime = s.lifetime;
-  ps->startSize = s.size;
-  ps->startColor = s.color;
-  ps->startColor2 = s.color2;
-  ps->gravityModifier = s.gravity;
-  ps->coneAngle = s.cone;
-  ps->radius = s.radius;
-  ps->shape = eng::EParticleShape::Circle;
-  ps->drag = 1.2f;
-  ps->simulationSpace = eng::ESimulationSpace::World;
-  ps->startRotation = {0, 360};
-  ps->angularVelocity = {-180, 180};
-  ps->colorOverLifetime = eng::Gradient::Fade(1, 0);
-  ps->sizeOverLifetime = eng::Curve::Line(1, 0.5f);
-  for (const std::string& n : s.sprites)
-    if (const eng::Sprite* sp = eng::SpriteAtlas::Main().Get(n)) ps->sprites.push_back(sp);
-  ps->SetSortingLayerName(kEffectLayer);
-  ps->SetSortingOrder(s.order);
-  return ps;
-}
+eng::ParticleSystem* AddBurst(GameObject* root, const EffectBurst& b) { return EffectBurst::Add(root, b, kBurstLook); }
 
 // A flip-book child that removes itself with its root (`life` seconds).
 GameObject* OneShot(const char* name, float life) {
@@ -327,7 +293,7 @@ GameObject* DevilDestroy() {
 
   auto* fx = go->AddComponent<DevilDestroyEffect>();
   fx->bossObj = boss;
-  const BurstSpec bursts[] = {
+  const EffectBurst bursts[] = {
       {.sprites = {"fx/particle/spark", "fx/particle/star"},
        .count = 40,
        .speed = {5, 12},
@@ -351,7 +317,7 @@ GameObject* DevilDestroy() {
        .playOnAwake = false,
        .order = 11},
   };
-  for (const BurstSpec& b : bursts) {
+  for (const EffectBurst& b : bursts) {
     eng::ParticleSystem* ps = AddBurst(go, b);
     ps->transform()->SetLocalPosition({0, 2, 0});
     fx->particles.emplace_back(ps);

@@ -4,14 +4,7 @@
 
 DataManager::DataManager(GameTables tables) : GameTables(std::move(tables)), hasLists_(true) {
   // The maps start empty and are filled once, when the object is created in the scene.
-  weaponDataBase.clear();
-  shieldDataBase.clear();
-  headDataBase.clear();
-  clothesDataBase.clear();
-  pantsDataBase.clear();
-  hatDataBase.clear();
-  skillDataBase.clear();
-  petDataBase.clear();
+  ClearMaps();
 }
 
 void DataManager::Awake() {

@@ -43,7 +43,7 @@ constexpr auto kByKey = [](const auto& row) { return ToString(row.key); };
 
 }  // namespace
 
-void GameTables::BuildMaps() {
+void GameTables::ClearMaps() {
   weaponDataBase.clear();
   shieldDataBase.clear();
   headDataBase.clear();
@@ -52,6 +52,10 @@ void GameTables::BuildMaps() {
   hatDataBase.clear();
   skillDataBase.clear();
   petDataBase.clear();
+}
+
+void GameTables::BuildMaps() {
+  ClearMaps();
   Fill(weaponDataBase, weaponDataList, [](const WeaponDataBase& r) { return r.weaponKey; });
   Fill(shieldDataBase, costumeShieldDataList, [](const CostumeShieldData& r) { return r.key; });
   Fill(headDataBase, costumeHeadDataList, [](const CostumeHeadData& r) { return r.key; });

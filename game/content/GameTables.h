@@ -42,6 +42,8 @@ class GameTables {
 
   // Clears the eight maps and fills them from the lists (contract above).
   void BuildMaps();
+  // Empties the eight maps; the lists stay.
+  void ClearMaps();
 
   WeaponDataBase GetWeaponData(EWeapon key) const;
   CostumeHeadData GetCostumeHead(ECostumeHead key) const;

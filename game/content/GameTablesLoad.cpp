@@ -37,6 +37,27 @@ void ReadSprites(const ContentRow& row, R& record, const std::array<SpriteField<
   }
 }
 
+// The rows of `array`, each read into one record by `read(row)`; a row's errors name it by its index
+// (and by its key once `read` has set it).
+template <typename R, typename ReadRow>
+std::vector<R> ReadRows(const ContentFile& file, std::string_view array, ReadRow read) {
+  const auto& rows = file.Array(array);
+  std::vector<R> out;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    ContentRow row(file, rows[i], RowEntry(array, i));
+    out.push_back(read(row));
+  }
+  return out;
+}
+
+// A row's key, the member of E in `field`, which names the row in its later errors.
+template <NamedEnum E>
+E ReadKey(ContentRow& row, std::string_view field, std::string_view enumName) {
+  const E key = row.Enum<E>(field, enumName);
+  row.SetKeyName(ToString(key));
+  return key;
+}
+
 void RequireText(const ContentRow& row, std::string_view key, const std::string& value) {
   if (value.empty()) row.Fail(std::string(key) + ": must not be empty");
 }
@@ -45,13 +66,9 @@ void RequireText(const ContentRow& row, std::string_view key, const std::string&
 
 std::vector<WeaponDataBase> ReadWeapons(const ContentFile& file) {
   file.CheckKeys({"weapons"});
-  const auto& rows = file.Array("weapons");
-  std::vector<WeaponDataBase> out;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    ContentRow row(file, rows[i], RowEntry("weapons", i));
+  return ReadRows<WeaponDataBase>(file, "weapons", [](ContentRow& row) {
     WeaponDataBase w;
-    w.weaponKey = row.Enum<EWeapon>("weaponKey", "EWeapon");
-    row.SetKeyName(ToString(w.weaponKey));
+    w.weaponKey = ReadKey<EWeapon>(row, "weaponKey", "EWeapon");
     row.CheckKeys(
         Fields({"weaponKey", "weaponClass", "weaponSkill", "weaponDefaultDamage", "weaponName"}, kWeaponSprites));
     w.weaponClass = row.Enum<EObjectClass>("weaponClass", "EObjectClass");
@@ -61,9 +78,8 @@ std::vector<WeaponDataBase> ReadWeapons(const ContentFile& file) {
     if (w.weaponDefaultDamage < 1) row.Fail("weaponDefaultDamage: must be at least 1");
     w.weaponName = row.String("weaponName");
     RequireText(row, "weaponName", w.weaponName);
-    out.push_back(std::move(w));
-  }
-  return out;
+    return w;
+  });
 }
 
 void CheckWeapons(const ContentFile& file, const GameTables& t) {
@@ -93,18 +109,13 @@ void CheckWeapons(const ContentFile& file, const GameTables& t) {
 
 std::vector<SkillData> ReadSkills(const ContentFile& file) {
   file.CheckKeys({"skills"});
-  const auto& rows = file.Array("skills");
-  std::vector<SkillData> out;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    ContentRow row(file, rows[i], RowEntry("skills", i));
+  return ReadRows<SkillData>(file, "skills", [](ContentRow& row) {
     SkillData s;
-    s.skillType = row.Enum<ESkill>("skillType", "ESkill");
-    row.SetKeyName(ToString(s.skillType));
+    s.skillType = ReadKey<ESkill>(row, "skillType", "ESkill");
     row.CheckKeys(Fields({"skillType"}, kSkillSprites));
     ReadSprites(row, s, kSkillSprites, true);
-    out.push_back(std::move(s));
-  }
-  return out;
+    return s;
+  });
 }
 
 void CheckSkills(const ContentFile& file, const GameTables& t) {
@@ -120,13 +131,9 @@ template <typename R, std::size_t N>
 std::vector<R> ReadCostumes(const ContentFile& file, std::string_view array, std::string_view enumName,
                             const std::array<SpriteField<R>, N>& sprites) {
   using Key = decltype(R::key);
-  const auto& rows = file.Array(array);
-  std::vector<R> out;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    ContentRow row(file, rows[i], RowEntry(array, i));
+  return ReadRows<R>(file, array, [&](ContentRow& row) {
     R c;
-    c.key = row.Enum<Key>("key", enumName);
-    row.SetKeyName(ToString(c.key));
+    c.key = ReadKey<Key>(row, "key", enumName);
     row.CheckKeys(Fields({"key", "type", "price", "name"}, sprites));
     c.type = row.Enum<EGetCostumeType>("type", "EGetCostumeType");
     c.price = row.Int32("price");
@@ -136,9 +143,8 @@ std::vector<R> ReadCostumes(const ContentFile& file, std::string_view array, std
     c.name = row.String("name");
     RequireText(row, "name", c.name);
     ReadSprites(row, c, sprites, false);
-    out.push_back(std::move(c));
-  }
-  return out;
+    return c;
+  });
 }
 
 template <typename R, typename Map>
@@ -161,13 +167,9 @@ void CheckAbilityValue(const ContentRow& row, std::size_t i, EPetAbility ability
 
 std::vector<PetData> ReadPets(const ContentFile& file) {
   file.CheckKeys({"pets"});
-  const auto& rows = file.Array("pets");
-  std::vector<PetData> out;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    ContentRow row(file, rows[i], RowEntry("pets", i));
+  return ReadRows<PetData>(file, "pets", [](ContentRow& row) {
     PetData p;
-    p.key = row.Enum<EPet>("key", "EPet");
-    row.SetKeyName(ToString(p.key));
+    p.key = ReadKey<EPet>(row, "key", "EPet");
     row.CheckKeys(
         Fields({"key", "grade", "name", "content", "petAbilitys", "petAbilityValues", "petPrefabs"}, kPetSprites));
     p.grade = row.Enum<EObjectClass>("grade", "EObjectClass");
@@ -185,9 +187,8 @@ std::vector<PetData> ReadPets(const ContentFile& file) {
     p.petPrefabs = row.String("petPrefabs");
     RequireText(row, "petPrefabs", p.petPrefabs);
     ReadSprites(row, p, kPetSprites, true);
-    out.push_back(std::move(p));
-  }
-  return out;
+    return p;
+  });
 }
 
 void CheckPets(const ContentFile& file, const GameTables& t) {
@@ -200,11 +201,8 @@ void CheckPets(const ContentFile& file, const GameTables& t) {
 
 std::vector<std::pair<std::string, StoreInfo>> ReadStore(const ContentFile& file) {
   file.CheckKeys({"items"});
-  const auto& rows = file.Array("items");
-  std::vector<std::pair<std::string, StoreInfo>> out;
   std::set<std::string, std::less<>> seen;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    ContentRow row(file, rows[i], RowEntry("items", i));
+  auto out = ReadRows<std::pair<std::string, StoreInfo>>(file, "items", [&](ContentRow& row) {
     const std::string id = row.String("id");
     row.SetKeyName(id);
     row.CheckKeys(Fields({"id", "nameText", "contentText", "priceText", "isDiamond", "isInapp"}, kStoreSprites));
@@ -223,8 +221,8 @@ std::vector<std::pair<std::string, StoreInfo>> ReadStore(const ContentFile& file
     s.isInapp = row.Bool("isInapp");
     if (s.isDiamond && s.isInapp) row.Fail("isDiamond and isInapp: a price is either diamonds or real money");
     ReadSprites(row, s, kStoreSprites, true);
-    out.emplace_back(id, std::move(s));
-  }
+    return std::pair{id, std::move(s)};
+  });
   for (std::string_view id : GameTables::kStoreItemIds)
     if (!seen.contains(id)) file.Fail("items", "no item " + Quoted(id));
   return out;

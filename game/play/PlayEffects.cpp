@@ -13,6 +13,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/fx/EffectBurst.h"
 
 namespace {
 
@@ -57,50 +58,10 @@ void AddFlipbook(eng::GameObject* root, const Flipbook& f, eng::Color tint, int 
   anim->updateUnscaled = unscaled;
 }
 
-struct BurstDef {
-  std::vector<std::string> sprites;
-  int count = 8;
-  eng::MinMax speed{2, 5};
-  eng::MinMax lifetime{0.25f, 0.5f};
-  eng::MinMax size{0.2f, 0.4f};
-  eng::Color color = eng::Color::White();
-  eng::Color color2 = eng::Color::White();
-  float gravity = 0;
-  float cone = 180;
-  float radius = 0.1f;
-  float rotation = 0;  // the emitter's z turn (degrees): the cone points along its local +y
-  bool unscaled = false;
-  int order = 5;
-};
+constexpr EffectBurstLook kBurstLook{.drag = 1.5f, .sizeTo = 0.4f, .radius = 0.1f, .order = 5};
 
-eng::ParticleSystem* AddBurst(eng::GameObject* root, const BurstDef& s, const char* name = "Particles") {
-  eng::GameObject* g = eng::GameObject::Create(name, root->transform());
-  g->transform()->SetLocalRotation(s.rotation);
-  auto* ps = g->AddComponent<eng::ParticleSystem>();
-  ps->looping = false;
-  ps->duration = 0.1f;
-  ps->rateOverTime = 0;
-  if (s.count > 0) ps->bursts = {{0, s.count}};
-  ps->playOnAwake = s.count > 0;
-  ps->startSpeed = s.speed;
-  ps->startLifetime = s.lifetime;
-  ps->startSize = s.size;
-  ps->startColor = s.color;
-  ps->startColor2 = s.color2;
-  ps->gravityModifier = s.gravity;
-  ps->coneAngle = s.cone;
-  ps->radius = s.radius;
-  ps->drag = 1.5f;
-  ps->simulationSpace = eng::ESimulationSpace::World;
-  ps->useUnscaledTime = s.unscaled;
-  ps->startRotation = {0, 360};
-  ps->colorOverLifetime = eng::Gradient::Fade(1, 0);
-  ps->sizeOverLifetime = eng::Curve::Line(1, 0.4f);
-  for (const std::string& n : s.sprites)
-    if (const eng::Sprite* sp = eng::SpriteAtlas::Main().Get(n)) ps->sprites.push_back(sp);
-  ps->SetSortingLayerName(kEffectLayer);
-  ps->SetSortingOrder(s.order);
-  return ps;
+eng::ParticleSystem* AddBurst(eng::GameObject* root, const EffectBurst& b, const char* name = "Particles") {
+  return EffectBurst::Add(root, b, kBurstLook, name);
 }
 
 eng::GameObject* OneShot(const char* name, float life) {
@@ -269,7 +230,7 @@ eng::GameObject* Lightning(int variant) {
   return g;
 }
 
-static eng::ParticleSystem* Emitter(eng::Transform* parent, const char* name, const BurstDef& s) {
+static eng::ParticleSystem* Emitter(eng::Transform* parent, const char* name, const EffectBurst& s) {
   eng::GameObject* g = eng::GameObject::Create(name, parent);
   eng::ParticleSystem* ps = AddBurst(g, s, "Emitter");
   ps->playOnAwake = false;

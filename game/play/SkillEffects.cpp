@@ -14,6 +14,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/fx/EffectBurst.h"
 #include "game/play/MagicCircle.h"
 #include "game/play/PlayTemplates.h"
 #include "game/play/SkillSlash.h"
@@ -93,48 +94,11 @@ void SpriteFrames(AnimationClip& c, const std::string& path, const std::string& 
     c.SpriteKey(path, step * static_cast<float>(i), base + "/" + std::to_string(i % n));
 }
 
-struct Burst {
-  std::vector<std::string> sprites;
-  int count = 12;
-  eng::MinMax speed{3, 7};
-  eng::MinMax lifetime{0.3f, 0.6f};
-  eng::MinMax size{0.25f, 0.5f};
-  eng::Color color = eng::Color::White();
-  eng::Color color2 = eng::Color::White();
-  float gravity = 0;
-  float cone = 180;
-  float radius = 0.2f;
-  bool unscaled = true;
-  int order = 60;
-  float rate = 0;  // per second while playing (looping emitters)
-};
+// Skill effects run on real time, so they play on while the game's time is stopped.
+constexpr EffectBurstLook kBurstLook{.drag = 1.2f, .sizeTo = 0.3f, .radius = 0.2f, .order = 60, .unscaled = true};
 
-eng::ParticleSystem* AddParticles(eng::GameObject* root, const Burst& b, const char* name = "Particles") {
-  eng::GameObject* g = eng::GameObject::Create(name, root->transform());
-  auto* ps = g->AddComponent<eng::ParticleSystem>();
-  ps->looping = b.rate > 0;
-  ps->duration = b.rate > 0 ? 1 : 0.1f;
-  ps->rateOverTime = b.rate;
-  if (b.count > 0) ps->bursts = {{0, b.count}};
-  ps->startSpeed = b.speed;
-  ps->startLifetime = b.lifetime;
-  ps->startSize = b.size;
-  ps->startColor = b.color;
-  ps->startColor2 = b.color2;
-  ps->gravityModifier = b.gravity;
-  ps->coneAngle = b.cone;
-  ps->radius = b.radius;
-  ps->drag = 1.2f;
-  ps->simulationSpace = eng::ESimulationSpace::World;
-  ps->useUnscaledTime = b.unscaled;
-  ps->startRotation = {0, 360};
-  ps->colorOverLifetime = eng::Gradient::Fade(1, 0);
-  ps->sizeOverLifetime = eng::Curve::Line(1, 0.3f);
-  for (const std::string& n : b.sprites)
-    if (const eng::Sprite* s = eng::SpriteAtlas::Main().Get(n)) ps->sprites.push_back(s);
-  ps->SetSortingLayerName(kLayer);
-  ps->SetSortingOrder(b.order);
-  return ps;
+eng::ParticleSystem* AddParticles(eng::GameObject* root, const EffectBurst& b, const char* name = "Particles") {
+  return EffectBurst::Add(root, b, kBurstLook, name);
 }
 
 eng::GameObject* Root(const char* name, float realLife) {

@@ -3,10 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cmath>
-#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +13,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Resources.h"
 #include "engine/core/Log.h"
+#include "tests/engine/audio/ToneWav.h"
 #include "tests/engine/core/EngineFixture.h"
 
 namespace eng::test {
@@ -23,29 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A mono 16-bit 44.1 kHz WAV of a sine tone lasting `ms` milliseconds.
-void WriteWav(const fs::path& file, int ms) {
-  fs::create_directories(file.parent_path());
-  const std::uint32_t rate = 44100, frames = rate * static_cast<std::uint32_t>(ms) / 1000, bytes = frames * 2;
-  std::ofstream out(file, std::ios::binary);
-  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  out.write("RIFF", 4);
-  u32(36 + bytes);
-  out.write("WAVE", 4);
-  out.write("fmt ", 4);
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(rate);
-  u32(rate * 2);
-  u16(2);
-  u16(16);
-  out.write("data", 4);
-  u32(bytes);
-  for (std::uint32_t i = 0; i < frames; ++i)
-    u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(i * 0.06))));
-}
+// A 44.1 kHz tone lasting `ms` milliseconds.
+void WriteWav(const fs::path& file, int ms) { WriteToneWav(file, ms / 1000.0, 44100, 8000, 0.06); }
 
 fs::path AssetDir() {
   static const fs::path dir = [] {

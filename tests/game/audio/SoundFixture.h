@@ -5,10 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cmath>
-#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
@@ -21,34 +18,14 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/BGMManager.h"
+#include "tests/engine/audio/ToneWav.h"
 
 namespace sound_test {
 
 namespace fs = std::filesystem;
 
-// A mono 16-bit 22.05 kHz WAV of a quiet tone lasting `seconds`.
-inline void WriteWav(const fs::path& file, double seconds) {
-  fs::create_directories(file.parent_path());
-  const std::uint32_t rate = 22050, frames = static_cast<std::uint32_t>(rate * seconds), bytes = frames * 2;
-  std::ofstream out(file, std::ios::binary);
-  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  out.write("RIFF", 4);
-  u32(36 + bytes);
-  out.write("WAVE", 4);
-  out.write("fmt ", 4);
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(rate);
-  u32(rate * 2);
-  u16(2);
-  u16(16);
-  out.write("data", 4);
-  u32(bytes);
-  for (std::uint32_t i = 0; i < frames; ++i)
-    u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(3000 * std::sin(i * 0.1))));
-}
+// A quiet 22.05 kHz tone lasting `seconds`.
+inline void WriteWav(const fs::path& file, double seconds) { eng::test::WriteToneWav(file, seconds, 22050, 3000, 0.1); }
 
 class SoundTest : public ::testing::Test {
  protected:

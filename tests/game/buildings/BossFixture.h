@@ -7,10 +7,12 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/buildings/BossBuilding.h"
+#include "game/buildings/BuildingBossDevil.h"
 #include "game/buildings/BuildingManager.h"
 #include "game/buildings/BuildingTemplates.h"
 #include "game/buildings/StageInfo.h"
@@ -47,6 +49,17 @@ class BossTest : public play_test::PlayTest {
     const BigInteger target = (f->maxHp * percent + 99) / 100;  // rounded up: the ratio reads `percent`
     body->isBuildingOnGround = false;  // a plain strike, not one that throws a pinned boss back up
     hero->FloorAttack(f, f->nowHp() - target);
+  }
+  // Starts the devil's fireball rain: its pattern under a seed whose next draw picks the rain (0)
+  // rather than the teleport dive (1).
+  static void StartRain(BuildingBossDevil* devil) {
+    int seed = 1;
+    for (;; ++seed) {
+      eng::Random::InitState(seed);
+      if (eng::Random::Range(0, 2) == 0) break;
+    }
+    eng::Random::InitState(seed);
+    devil->PartternStart();
   }
   // Hazards (objects carrying T) alive in the scene.
   template <typename T>

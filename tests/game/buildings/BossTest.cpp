@@ -117,14 +117,7 @@ TEST_F(BossTest, TheDevilsFireballRainKeepsItsLowestFloorInvincibleSoNoHitCounts
   auto* devil = SpawnBoss<BuildingBossDevil>(5);
   ASSERT_TRUE(RunUntil([&] { return devil->isStop; }, 300));
   Seconds(0.5);
-  // A seed whose next draw picks the rain (0) rather than the teleport dive (1).
-  int seed = 1;
-  for (;; ++seed) {
-    eng::Random::InitState(seed);
-    if (eng::Random::Range(0, 2) == 0) break;
-  }
-  eng::Random::InitState(seed);
-  devil->PartternStart();
+  StartRain(devil);
   ASSERT_EQ(devil->PatternName(), "FireBallCoroutine");
   EXPECT_TRUE(devil->LowestInvincible());
   const BigInteger hp = devil->LowestFloor()->nowHp();
@@ -215,13 +208,7 @@ TEST_F(BossTest, TheDumpReportsEachPatternAndShowsTheLiveBoss) {
   EXPECT_EQ(line["boss"]["pattern"], "");
   EXPECT_EQ(line["boss"]["invincible"], false);
   EXPECT_EQ(line["boss"]["lowestHp"], devil->LowestFloor()->nowHp().ToString());
-  int seed = 1;
-  for (;; ++seed) {
-    eng::Random::InitState(seed);
-    if (eng::Random::Range(0, 2) == 0) break;
-  }
-  eng::Random::InitState(seed);
-  devil->PartternStart();
+  StartRain(devil);
   Frames(2);
   line = eng::StateDump::Line();
   EXPECT_EQ(line["boss"]["pattern"], "FireBallCoroutine");

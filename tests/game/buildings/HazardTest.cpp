@@ -169,13 +169,7 @@ TEST_F(HazardTest, ABossBeatenDuringAPatternLeavesNoHazardTimeScaleOrCameraPause
   // (the continue offer takes it away), the circle and every fireball go with it.
   auto* devil = SpawnBoss<BuildingBossDevil>(5);
   ASSERT_TRUE(RunUntil([&] { return devil->isStop; }, 300));
-  int seed = 1;
-  for (;; ++seed) {
-    eng::Random::InitState(seed);
-    if (eng::Random::Range(0, 2) == 0) break;
-  }
-  eng::Random::InitState(seed);
-  devil->PartternStart();
+  StartRain(devil);
   ASSERT_TRUE(RunUntil([] { return Count<FloorFireBall>() > 0; }, 300));
   bm->spawnBuildingList.clear();
   eng::Destroy(devil->gameObject());

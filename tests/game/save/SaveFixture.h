@@ -1,72 +1,37 @@
 #pragma once
-// A game process in miniature for save-state tests: a preference store in a scratch folder that
-// outlives "restarts", an Engine, the weapon and costume tables on a DataManager, a fixed local
-// clock, and the debug log's lines collected for assertions.
+// A game process in miniature for save-state tests (ProcessTest) with the weapon and costume tables
+// on a DataManager.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
-#include "engine/platform/LocalDateTime.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/content/DataManager.h"
+#include "tests/game/save/ProcessFixture.h"
 
 namespace save_test {
 
 namespace fs = std::filesystem;
 using eng::PlayerPrefs;
 
-class SaveTest : public ::testing::Test {
+class SaveTest : public process_test::ProcessTest {
  protected:
-  static constexpr double kDt = 1.0 / 60.0;
+  SaveTest() : ProcessTest("save") {}
 
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "stormfang-save-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
     tables = Tables();
-    logToken_ = eng::Log::OnLine().Subscribe([this](eng::ELogLevel level, const std::string& text) {
-      log.push_back({level, text});
-    });
-    eng::LocalDateTime::SetNowForTests(kNow);
-    Boot();
+    ProcessTest::SetUp();
   }
-  void TearDown() override {
-    Shutdown();
-    eng::LocalDateTime::SetNowForTests(std::nullopt);
-    eng::Log::OnLine().Unsubscribe(logToken_);
-    eng::Time::SetTimeScale(1);
-    fs::remove_all(dir);
-  }
-
-  // Starts the process: opens the store, creates the engine and the DataManager of `tables`.
-  void Boot() {
-    ASSERT_TRUE(PlayerPrefs::Open(dir));
-    engine.emplace();
+  // The store and the engine, then the DataManager of `tables`.
+  void Boot() override {
+    ProcessTest::Boot();
+    if (HasFatalFailure()) return;
     eng::GameObject::Create("DataManager")->AddComponent<DataManager>(tables);
-  }
-  // Quits cleanly: the engine goes (with every singleton) and the store is written and closed.
-  void Shutdown() {
-    engine.reset();
-    eng::SceneManager::ClearScenes();
-    PlayerPrefs::Close();
-  }
-  void Restart() {
-    Shutdown();
-    Boot();
-  }
-  void Frames(int n, double dt = kDt) {
-    for (int i = 0; i < n; ++i) engine->Tick(dt);
   }
 
   // The text committed under `key` in the store file, read through a second connection: what a
@@ -108,20 +73,7 @@ class SaveTest : public ::testing::Test {
     return t;
   }
 
-  static inline const eng::LocalDateTime kNow = eng::LocalDateTime::FromUtc(2024, 5, 1, 12, 0, 0);
-
-  struct LogLine {
-    eng::ELogLevel level;
-    std::string text;
-  };
-
-  fs::path dir;
   GameTables tables;  // what the next Boot hands to the DataManager
-  std::optional<eng::Engine> engine;
-  std::vector<LogLine> log;
-
- private:
-  eng::Event<eng::ELogLevel, const std::string&>::Token logToken_ = 0;
 };
 
 }  // namespace save_test

@@ -5,19 +5,12 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <set>
 #include <vector>
 
-#include "engine/app/StateDump.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Input.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Animator.h"
-#include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/buildings/BuildingManager.h"
@@ -31,32 +24,22 @@
 #include "game/play/PlayerController.h"
 #include "game/play/RunState.h"
 #include "game/save/PlayerInfo.h"
-#include "game/scenes/GameOptions.h"
 #include "game/scenes/GameScenes.h"
 #include "game/ui/lobby/FrontUI.h"
 #include "game/ui/play/UIGameManager.h"
+#include "tests/game/ui/PlaySceneFixture.h"
 
 namespace {
 
 using nlohmann::json;
 
-class PetsInPlay : public ::testing::Test {
+class PetsInPlay : public play_screen_test::PlaySceneTest {
  protected:
-  static constexpr double kDt = 1.0 / 60.0;
+  PetsInPlay() { readDump = true; }
 
   // Boots, equips `pet` (owned) in the save, then opens a run at `stage`.
   void Start(EPet pet, int stage, std::uint32_t seed = 11) {
-    eng::PlayerPrefs::OpenTemporary();
-    engine.emplace();
-    eng::Random::InitState(seed);
-    eng::SpriteAtlas::Main().SetAssetDir(SF_ASSET_DIR);
-    GameOptions::Current() = GameOptions{};
-    GameOptions::Current().scene = "lobby";  // the run starts from the lobby, as a player's does
-    GameOptions::Current().stage = stage;
-    GameOptions::Current().stageGiven = true;
-    eng::StateDump::StartInMemory();
-    GameScenes::RegisterAll();
-    eng::SceneManager::LoadSceneImmediate(GameScenes::kBoot);
+    Boot("lobby", stage, "ready", seed);  // the run starts from the lobby, as a player's does
     // The lobby is up once its start-up cover has faded.
     auto covered = [] {
       const FrontUI* front = FrontUI::Instance();
@@ -86,30 +69,11 @@ class PetsInPlay : public ::testing::Test {
   }
   void TearDown() override {
     connections.clear();
-    eng::StateDump::Stop();
-    engine.reset();
-    eng::SceneManager::ClearScenes();
-    eng::PlayerPrefs::Close();
-    eng::Time::SetTimeScale(1);
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      engine->Tick(kDt);
-      lastLine = eng::StateDump::Line();
-      for (const json& e : lastLine["events"]) events.push_back(e);
-    }
-  }
-  void Tap(const char* control) {
-    eng::Input::SetControl(control, true);
-    Frames(1);
-    eng::Input::SetControl(control, false);
-    Frames(1);
+    PlaySceneTest::TearDown();
   }
   void UntilRunStarts() {
-    for (int i = 0; i < 600 && !(GameManager::Instance() && GameManager::Instance()->IsGameStart()); ++i) Frames(1);
-    ASSERT_TRUE(GameManager::Instance() && GameManager::Instance()->IsGameStart());
-    Frames(30);
-    UIGameManager::Instance()->invincible = true;
+    PlaySceneTest::UntilRunStarts();
+    if (!HasFatalFailure()) Ui().invincible = true;
   }
   // Attacks until `strikes` hits landed (or a long time passed).
   void Strike(std::size_t strikes) {
@@ -127,7 +91,6 @@ class PetsInPlay : public ::testing::Test {
     return coins;
   }
 
-  std::optional<eng::Engine> engine;
   std::vector<eng::ScopedConnection> connections;
   struct Hit {
     char kind;  // 'd' plain, 'c' critical, 'b' bonus
@@ -137,8 +100,6 @@ class PetsInPlay : public ::testing::Test {
   std::vector<Hit> hits;  // in order
   double coolDownStart = -1;
   int heartsFlying = 0;
-  std::vector<json> events;
-  json lastLine;
 };
 
 TEST_F(PetsInPlay, TheEquippedPetFollowsTheHeroAndLendsHimItsRecord) {

@@ -4,18 +4,10 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <vector>
 
 #include "engine/app/ScriptPlayer.h"
-#include "engine/app/StateDump.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Random.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
 #include "engine/platform/Input.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "game/buildings/Building.h"
 #include "game/buildings/BuildingManager.h"
@@ -34,68 +26,22 @@
 #include "game/ui/lobby/FrontUI.h"
 #include "game/ui/play/PlayScreen.h"
 #include "game/ui/play/UIGameManager.h"
+#include "tests/game/ui/PlaySceneFixture.h"
 
 namespace {
 
 using nlohmann::json;
 
-class PlayScene : public ::testing::Test {
+class PlayScene : public play_screen_test::PlaySceneTest {
  protected:
-  static constexpr double kDt = 1.0 / 60.0;
+  PlayScene() { readDump = true; }
 
-  void Start(int stage, const char* ads = "ready") {
-    eng::PlayerPrefs::OpenTemporary();
-    engine.emplace();
-    eng::Random::InitState(11);
-    eng::SpriteAtlas::Main().SetAssetDir(SF_ASSET_DIR);
-    GameOptions::Current() = GameOptions{};
-    GameOptions::Current().scene = "play";
-    GameOptions::Current().stage = stage;
-    GameOptions::Current().stageGiven = true;
-    GameOptions::Current().ads = ads;
-    eng::StateDump::StartInMemory();
-    GameScenes::RegisterAll();
-    eng::SceneManager::LoadSceneImmediate(GameScenes::kBoot);
-    Frames(2);  // boot, then the play scene
-  }
-  void TearDown() override {
-    LanguageManager::ClearForcedLanguage();
-    eng::StateDump::Stop();
-    engine.reset();
-    eng::SceneManager::ClearScenes();
-    eng::PlayerPrefs::Close();
-    eng::Time::SetTimeScale(1);
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      engine->Tick(kDt);
-      lastLine = eng::StateDump::Line();
-      for (const json& e : lastLine["events"]) events.push_back(e);
-    }
-  }
-  // Taps a control: pressed for one frame, then released.
-  void Tap(const char* control) {
-    eng::Input::SetControl(control, true);
-    Frames(1);
-    eng::Input::SetControl(control, false);
-    Frames(1);
-  }
   std::vector<int> SpawnWaves() const {
     std::vector<int> waves;
     for (const json& e : events)
       if (e["type"] == "spawn") waves.push_back(e["wave"].get<int>());
     return waves;
   }
-  // Waits until the run has started (the hero dropped in and the spawner runs).
-  void UntilRunStarts() {
-    for (int i = 0; i < 600 && !(GameManager::Instance() && GameManager::Instance()->IsGameStart()); ++i) Frames(1);
-    ASSERT_TRUE(GameManager::Instance() && GameManager::Instance()->IsGameStart());
-    Frames(30);  // the touch block lifts as the run starts
-  }
-
-  std::optional<eng::Engine> engine;
-  std::vector<json> events;
-  json lastLine;  // the state dump of the last frame
 };
 
 TEST_F(PlayScene, AStageZeroRunSpawnsThreeThenFourBuildingsAWave) {

@@ -2,12 +2,17 @@
 // The play scene as the program builds it (boot, then play), headless with a fixed dt and seed,
 // driven through the named controls of its screen: the path a finger takes through the event
 // system. Also the helpers the screen's scenario tests share: seconds of frames, taps, waiting for
-// the run to start, and losing the last heart as a building coming down on the hero does.
+// the run to start, and losing the last heart as a building coming down on the hero does. A test
+// that reads the state dump frame by frame sets `readDump`: each frame's line is then `lastLine`
+// and its events are added to `events`.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
+#include <vector>
 
 #include "engine/app/StateDump.h"
 #include "engine/core/Engine.h"
@@ -35,12 +40,19 @@ class PlaySceneTest : public ::testing::Test {
 
   // `prepare` runs on the save state before the first scene is built (ad removal, a cleared game...).
   void Start(int stage, const char* ads = "ready", const std::function<void(PlayerInfo&)>& prepare = {}) {
+    Boot("play", stage, ads, 11, prepare);
+    Frames(2);  // boot, then the play scene
+  }
+  // The set-up the program makes (a scratch save, the engine, the seed, the art, the options, the
+  // state dump), then the boot scene, which goes on to `scene`.
+  void Boot(const char* scene, int stage, const char* ads, std::uint32_t seed,
+            const std::function<void(PlayerInfo&)>& prepare = {}) {
     eng::PlayerPrefs::OpenTemporary();
     engine.emplace();
-    eng::Random::InitState(11);
+    eng::Random::InitState(seed);
     eng::SpriteAtlas::Main().SetAssetDir(SF_ASSET_DIR);
     GameOptions::Current() = GameOptions{};
-    GameOptions::Current().scene = "play";
+    GameOptions::Current().scene = scene;
     GameOptions::Current().stage = stage;
     GameOptions::Current().stageGiven = true;
     GameOptions::Current().ads = ads;
@@ -48,7 +60,6 @@ class PlaySceneTest : public ::testing::Test {
     GameScenes::RegisterAll();
     if (prepare) prepare(*PlayerInfo::GetOrCreate());
     eng::SceneManager::LoadSceneImmediate(GameScenes::kBoot);
-    Frames(2);  // boot, then the play scene
   }
   void TearDown() override {
     LanguageManager::ClearForcedLanguage();
@@ -59,12 +70,12 @@ class PlaySceneTest : public ::testing::Test {
     eng::Time::SetTimeScale(1);
   }
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine->Tick(kDt);
+    for (int i = 0; i < n; ++i) Step();
   }
   void Seconds(double s) { Frames(static_cast<int>(std::lround(s / kDt))); }
   // Runs frames until `pred` holds (at most `maxSeconds`); whether it came.
   bool Until(const std::function<bool()>& pred, double maxSeconds = 30) {
-    for (int i = 0; i < static_cast<int>(maxSeconds / kDt) && !pred(); ++i) engine->Tick(kDt);
+    for (int i = 0; i < static_cast<int>(maxSeconds / kDt) && !pred(); ++i) Step();
     return pred();
   }
   // A press of one frame, then the release.
@@ -93,6 +104,17 @@ class PlaySceneTest : public ::testing::Test {
   static bool Shown(const eng::Ref<eng::GameObject>& g) { return g && g->activeInHierarchy(); }
 
   std::optional<eng::Engine> engine;
+  bool readDump = false;
+  std::vector<nlohmann::json> events;  // with readDump: every event of the dump, in order
+  nlohmann::json lastLine;             // with readDump: the state dump of the last frame
+
+ private:
+  void Step() {
+    engine->Tick(kDt);
+    if (!readDump) return;
+    lastLine = eng::StateDump::Line();
+    for (const nlohmann::json& e : lastLine["events"]) events.push_back(e);
+  }
 };
 
 }  // namespace play_screen_test
