@@ -116,6 +116,7 @@ void Character::BodyStep() {
     if (v.y < -limitVelocity) rigidbody2D->SetVelocity({0, -limitVelocity});
   }
   if (transform()->position().y < kGroundY) Land();
+  if (PlayerController* hero = PlayerController::Instance(); hero && hero->character.get() == this) hero->KeepToLane();
 }
 
 void Character::Land() {

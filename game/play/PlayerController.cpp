@@ -239,6 +239,19 @@ void PlayerController::SetLane(int index) {
   transform()->SetPosition(p);
 }
 
+void PlayerController::KeepToLane() {
+  if (eng::Tweens::IsTweening(transform())) return;
+  const float laneX = static_cast<float>(positionIndex) * kLaneWidth - kLaneWidth;
+  eng::Vec3 p = transform()->position();
+  if (p.x == laneX) return;
+  p.x = laneX;
+  transform()->SetPosition(p);
+  if (character && character->rigidbody2D) {
+    const eng::Vec2 v = character->rigidbody2D->velocity();
+    character->rigidbody2D->SetVelocity({0, v.y});
+  }
+}
+
 void PlayerController::DropInPlace(bool hold) {
   if (!character) return;
   Character* c = character.get();

@@ -96,6 +96,10 @@ class PlayerController : public eng::Behaviour, public eng::SceneSingleton<Playe
   EFloorAnchor myPosAnchor() const { return myPosAnchor_; }
   // Puts him in lane `index` (0…2) at once, without a tween or sound (stage changes, tests).
   void SetLane(int index);
+  // While no lane change is under way he stands at his lane's x. The physics may push a jumping
+  // body sideways out of a building it comes down inside; left beside that building he could
+  // neither strike it nor leave the lane it blocks.
+  void KeepToLane();
 
   // The drop-in from above, the run's start and every stage change. Step 1: he is put at
   // (0, kDropHeight) in the middle lane, his collider solid, in the air; with `hold` his body is also

@@ -107,6 +107,15 @@ bool PopupUpgradable() {
   return inventory && Upgradable(inventory->mySelectedWeapon);
 }
 
+// The run before this lobby visit started at `stage` and lost its hearts within kEarlyWaves waves.
+constexpr int kEarlyWaves = 3;
+bool LastRunEndedEarlyFrom(int stage) {
+  const AutoPlayRecord* record = AutoPlayRecord::Instance();
+  if (!record || record->Finished().empty()) return false;
+  const AutoPlayRecord::Run& last = record->Finished().back();
+  return last.startStage == stage && last.gameOver && last.waveReached - last.startWave < kEarlyWaves;
+}
+
 }  // namespace autolobby
 
 std::vector<AutoLobbyBot::Step> AutoLobbyBot::SpendingSteps() {
@@ -145,9 +154,11 @@ std::vector<AutoLobbyBot::Step> AutoLobbyBot::Steps() {
   };
   for (Step& s : SpendingSteps()) steps.push_back(std::move(s));
   steps.push_back({"tutorialStart", "tutorialStart", UIMainManager::kHomePage, {}});
-  // The stage popup: the highest stage it opens.
+  // The stage popup: the highest stage it opens, unless the last run from there ended early (then
+  // one below, where the coins come in; the run after tries the high stage again).
   for (int stage = autolobby::kStagePopupStages - 1; stage >= 0; --stage)
-    steps.push_back({"stage" + std::to_string(stage), "stage" + std::to_string(stage), -1, {}});
+    steps.push_back({"stage" + std::to_string(stage), "stage" + std::to_string(stage), -1,
+                     [stage] { return stage == 0 || !autolobby::LastRunEndedEarlyFrom(stage); }});
   steps.push_back({"start", "start", UIMainManager::kHomePage, {}});
   return steps;
 }

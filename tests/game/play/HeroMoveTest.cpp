@@ -65,6 +65,31 @@ TEST_F(HeroMoveTest, AJumpLiftsHimAboutFourUnitsAndHeLandsGroundedOnTheLine) {
   EXPECT_EQ(SoundCount("player_land"), 1);
 }
 
+// The physics may push a jumping body sideways out of a building it comes down inside; beside it he
+// could neither strike it nor leave the lane it blocks. He is put back on his lane's line at the
+// next step, while a lane change of his own still glides.
+TEST_F(HeroMoveTest, APushOutOfHisLaneIsUndoneButALaneChangeStillGlides) {
+  hero->SetLane(2);
+  hero->Jump();
+  Frames(2);
+  eng::Vec3 p = heroObj->transform()->position();
+  heroObj->transform()->SetPosition({4.95f, p.y, p.z});
+  body->rigidbody2D->SetVelocity({3, body->rigidbody2D->velocity().y});
+  Frames(1);
+  EXPECT_FLOAT_EQ(heroObj->transform()->position().x, 2.8f);
+  EXPECT_FLOAT_EQ(body->rigidbody2D->velocity().x, 0);
+  EXPECT_TRUE(body->isJump());
+
+  RunUntil([&] { return !body->isJump(); });
+  hero->MoveLeft();
+  Frames(3);
+  const float x = heroObj->transform()->position().x;
+  EXPECT_GT(x, 0.0f);
+  EXPECT_LT(x, 2.8f) << "the glide to lane 1 is under way";
+  Seconds(0.2);
+  EXPECT_NEAR(heroObj->transform()->position().x, 0.0f, 1e-4f);
+}
+
 TEST_F(HeroMoveTest, InTheAirHeCollidesAndCannotJumpAgain) {
   hero->Jump();
   Frames(2);
