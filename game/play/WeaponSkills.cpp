@@ -256,7 +256,9 @@ eng::Sequence WeaponBase::OnePunchSequence() {
     co_await clock.After(0.2);
   } else {
     pivot = HeroPosition() + eng::Vec3{0, kPunchNoFloorUp, 0};
-    eng::Log::Error("floor is null");
+    // A punch with no floor in reach is part of play (the skill fires whatever hangs above), not a
+    // fault: a warning, so that a run's log shows errors only for what went wrong.
+    eng::Log::Warn("floor is null");
     co_await clock.After(0.2);
     for (int k = 0; k < kPunchMissAvatars; ++k) {
       SpawnAvatar(k, pivot);
