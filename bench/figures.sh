@@ -48,15 +48,17 @@ for mode in window headless; do
   done | median | awk -v m=$mode '{printf "first drawn frame, %-8s            %6.0f ms   (target <= 300 ms)\n", m, $1}'
 done
 
-# 3. Idle: CPU per frame of the boot scene in a window at 60 fps (a long run minus a short one,
-#    so start-up is left out).
+# 3. Idle: CPU per frame of the lobby left alone in a window at 60 fps. Boot leads into the lobby
+#    ("MainUI") after about 150 frames and the logo has faded by 240; a long run minus a short one of
+#    300 frames leaves start-up and the logo out and keeps 600 frames of the idle lobby (its sun rays,
+#    clouds and hero move on every frame, so every one is drawn).
 cpu_of() { /usr/bin/time -f '%U %S' -o "$scratch/cpu" "$game" --scene boot --frames "$1" --data-dir "$data" \
   >/dev/null 2>&1; awk '{print $1 + $2}' "$scratch/cpu"; }
 for _ in $(seq "$runs"); do
-  short=$(cpu_of 60)
-  long=$(cpu_of 660)
+  short=$(cpu_of 300)
+  long=$(cpu_of 900)
   awk -v s="$short" -v l="$long" 'BEGIN {print (l - s) / 600 * 1000}'
-done | median | awk '{printf "idle boot scene, CPU per frame         %6.2f ms   (target <= 1 ms)\n", $1}'
+done | median | awk '{printf "idle lobby scene, CPU per frame        %6.2f ms   (target <= 1 ms)\n", $1}'
 
 # 4. Peak memory of a windowed 6000-frame autoplay run at 540x960.
 /usr/bin/time -f '%M' -o "$scratch/rss" "$game" --frames 6000 --autoplay --size 540x960 --seed 1 \
@@ -80,4 +82,9 @@ bench_median PlayFrameBench BM_HeadlessFramesPerSecond fps 1 |
 for size in 540/960 1080/1920; do
   bench_median DrawFrameBench "BM_DrawnFrame/$size" outside_ms 1 |
     awk -v s=$size '{sub("/", "x", s); printf "drawn frame, engine CPU, %-9s     %6.2f ms   (target <= 2 ms)\n", s, $1}'
+done
+# The idle lobby's own share of step 3: engine work per frame apart from SDL's software rasteriser.
+for size in 540/960 1080/1920; do
+  bench_median DrawFrameBench "BM_IdleLobbyFrame/$size" outside_ms 1 |
+    awk -v s=$size '{sub("/", "x", s); printf "idle lobby frame, engine CPU, %-9s %6.2f ms   (target <= 1 ms)\n", s, $1}'
 done

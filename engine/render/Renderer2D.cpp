@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -35,6 +36,7 @@ void Renderer2D::SetTarget(SDL_Renderer* target) {
   Flush();
   if (target != target_) Texture::ReleaseAllGpu();
   target_ = target;
+  software_ = false;
   viewport_ = {0, 0, 0, 0};
   if (target_) {
     SDL_RendererInfo info;
@@ -44,6 +46,7 @@ void Renderer2D::SetTarget(SDL_Renderer* target) {
     viewport_ = {0, 0, static_cast<float>(w), static_cast<float>(h)};
     SDL_RenderSetViewport(target_, nullptr);
   }
+  nearest_ = software_ && sampling_ == ESampling::AsTriangles;
 }
 
 void Renderer2D::Mix(const void* data, std::size_t bytes) {
@@ -65,6 +68,8 @@ void Renderer2D::BeginFrame(Color clear) {
   quadCount_ = 0;
   sdlDrawSeconds_ = 0;
   blend_ = EBlend::Alpha;
+  sampling_ = ESampling::Linear;
+  nearest_ = false;
   silhouette_ = false;
   frameHash_ = 0xcbf29ce484222325ULL;
   if (!target_) return;
@@ -103,6 +108,14 @@ void Renderer2D::SetBlend(EBlend b) {
   blend_ = b;
 }
 
+void Renderer2D::SetSampling(ESampling s) {
+  sampling_ = s;
+  const bool nearest = software_ && s == ESampling::AsTriangles;
+  if (nearest == nearest_) return;
+  Flush();
+  nearest_ = nearest;
+}
+
 void Renderer2D::SetSilhouette(bool on) {
   if (on == silhouette_) return;
   Flush();
@@ -112,32 +125,39 @@ void Renderer2D::SetSilhouette(bool on) {
 void Renderer2D::DrawQuad(const Texture* tex, const Vec2 corners[4], const Vec2 uv[4], Color color) {
   if (!target_) return;
   const SDL_Color c = ToSdl(color);
+  if (c.a == 0) return;  // invisible: no pixel would change
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, corners[i].y}, c, {uv[i].x, uv[i].y}};
   const bool aligned = corners[0].y == corners[1].y && corners[3].y == corners[2].y && corners[0].x == corners[3].x &&
                        corners[1].x == corners[2].x;
   if (!aligned) {  // rotated or sheared: two triangles, which Append keeps within what SDL can draw
     ++quadCount_;
+    if (software_ && CopyTurned(tex, v)) return;
     Append(tex, v, 4, kRectanglePair, 6, EShape::Quad);
     return;
   }
   // SDL's software renderer mishandles a blitted rectangle that reaches past the target's edges (it
   // reads outside the texture). The quad is cut to the viewport, its texture coordinates with it, and
   // its corners put in the order BL, BR, TR, TL from the lower left whatever the mirroring (the
-  // texture coordinates carry the mirror).
+  // texture coordinates carry the mirror). It also cuts a blitted rectangle's position and size to
+  // whole pixels each on its own, which opens a pixel-wide seam between neighbours that meet at a
+  // fraction of a pixel (the pieces of a sliced panel): there the edges go to the nearest whole pixel
+  // first, and the texture coordinates follow, so the picture stays where it was.
   const float x0 = corners[0].x, x1 = corners[1].x, y0 = corners[0].y, y1 = corners[3].y;
   if (x0 == x1 || y0 == y1) return;  // no area
-  // The visible span along each side as fractions s (corner 0 to 1) and t (corner 0 to 3).
-  auto span = [](float a, float b, float lo, float hi, float& f0, float& f1) {
-    const float mn = std::min(a, b), mx = std::max(a, b);
-    const float cmn = std::max(mn, lo), cmx = std::min(mx, hi);
-    if (!(cmn < cmx)) return false;  // outside (NaN included)
-    f0 = (cmn - a) / (b - a);
-    f1 = (cmx - a) / (b - a);
+  const bool snap = software_;
+  // The visible span along each side: its edges e0 < e1 and their fractions f0, f1 from a to b.
+  auto span = [snap](float a, float b, float lo, float hi, float& e0, float& e1, float& f0, float& f1) {
+    const float ra = snap ? std::round(a) : a, rb = snap ? std::round(b) : b;
+    e0 = std::max(std::min(ra, rb), lo);
+    e1 = std::min(std::max(ra, rb), hi);
+    if (!(e0 < e1)) return false;  // outside or under half a pixel (NaN included)
+    f0 = (e0 - a) / (b - a);
+    f1 = (e1 - a) / (b - a);
     return true;
   };
-  float s0 = 0, s1 = 1, t0 = 0, t1 = 1;
-  if (!span(x0, x1, 0, viewport_.w, s0, s1) || !span(y0, y1, 0, viewport_.h, t0, t1)) return;
+  float ex0 = 0, ex1 = 0, ey0 = 0, ey1 = 0, s0 = 0, s1 = 1, t0 = 0, t1 = 1;
+  if (!span(x0, x1, 0, viewport_.w, ex0, ex1, s0, s1) || !span(y0, y1, 0, viewport_.h, ey0, ey1, t0, t1)) return;
   if (s0 != 0 || s1 != 1 || t0 != 0 || t1 != 1) {
     const Vec2 du = uv[1] - uv[0], dv = uv[3] - uv[0];
     // Cut coordinates stay within the quad's own (the sprite's texels), float rounding or not.
@@ -145,15 +165,15 @@ void Renderer2D::DrawQuad(const Texture* tex, const Vec2 corners[4], const Vec2 
                 uHi = std::max({uv[0].x, uv[1].x, uv[2].x, uv[3].x});
     const float vLo = std::min({uv[0].y, uv[1].y, uv[2].y, uv[3].y}),
                 vHi = std::max({uv[0].y, uv[1].y, uv[2].y, uv[3].y});
-    auto at = [&](float s, float t, SDL_Vertex& out) {
-      out.position = {x0 + (x1 - x0) * s, y0 + (y1 - y0) * t};
+    auto at = [&](float x, float y, float s, float t, SDL_Vertex& out) {
+      out.position = {x, y};
       const Vec2 q = uv[0] + du * s + dv * t;
       out.tex_coord = {std::clamp(q.x, uLo, uHi), std::clamp(q.y, vLo, vHi)};
     };
-    at(s0, t0, v[0]);
-    at(s1, t0, v[1]);
-    at(s1, t1, v[2]);
-    at(s0, t1, v[3]);
+    at(ex0, ey0, s0, t0, v[0]);
+    at(ex1, ey0, s1, t0, v[1]);
+    at(ex1, ey1, s1, t1, v[2]);
+    at(ex0, ey1, s0, t1, v[3]);
   }
   ++quadCount_;
   Append(tex, v, 4, nullptr, 0, EShape::Rectangle);
@@ -167,6 +187,9 @@ void Renderer2D::FillRect(Rect r, Color color) {
 
 void Renderer2D::DrawGeometry(const Texture* tex, const SDL_Vertex* vertices, int n, const int* indices, int ni) {
   if (!target_ || n <= 0) return;
+  // A texel counts by its alpha times the vertex alpha under either blend: invisible geometry (hit
+  // areas, faded-out covers) would still cost the software rasteriser every pixel it spans.
+  if (std::all_of(vertices, vertices + n, [](const SDL_Vertex& v) { return v.color.a == 0; })) return;
   Append(tex, vertices, n, indices, ni);
 }
 
@@ -283,6 +306,64 @@ void Renderer2D::AppendQuad(const int corners[4], const int pair[6], int texW, i
                                     indices_);
 }
 
+bool Renderer2D::CopyTurned(const Texture* tex, const SDL_Vertex q[4]) {
+  // The corners in SDL's y-down space, and the picture's two sides: along u and up the picture.
+  const auto at = [&](int i) { return Vec2{q[i].position.x, viewport_.h - q[i].position.y}; };
+  const Vec2 bl = at(0), br = at(1), tr = at(2), tl = at(3);
+  const SDL_FPoint uv0 = q[0].tex_coord, uv1 = q[1].tex_coord, uv2 = q[2].tex_coord, uv3 = q[3].tex_coord;
+  if (!(uv0.y == uv1.y && uv3.y == uv2.y && uv0.x == uv3.x && uv1.x == uv2.x)) return false;  // not upright on the page
+  Vec2 side = br - bl;
+  const Vec2 up = tl - bl;
+  const float w = side.Length(), h = up.Length();
+  if (!(w >= 1 && h >= 1)) return false;
+  // A rectangle (right angles, the fourth corner where the others put it) no larger than the view:
+  // the copy turns the whole picture in memory before it draws the part in view.
+  if (std::abs(Vec2::Dot(side, up)) > 1e-3f * w * h || (tr - (br + up)).Length() > 0.05f) return false;
+  if (w * h > viewport_.w * viewport_.h) return false;
+  const float minX = std::min({bl.x, br.x, tr.x, tl.x}), maxX = std::max({bl.x, br.x, tr.x, tl.x});
+  const float minY = std::min({bl.y, br.y, tr.y, tl.y}), maxY = std::max({bl.y, br.y, tr.y, tl.y});
+  if (maxX <= 0 || maxY <= 0 || minX >= viewport_.w || minY >= viewport_.h) return true;  // wholly outside
+  SDL_Texture* t = Resolve(tex);
+  if (!t) return true;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+  // Mirrored on screen (the sides turn the other way): the same as the picture mirrored along u.
+  const bool mirrored = side.x * up.y - side.y * up.x > 0;
+  if (mirrored) side = -side;
+  const float u0 = SoftwareGeometry::SnapToTexel(uv0.x, tw), u1 = SoftwareGeometry::SnapToTexel(uv1.x, tw);
+  const float vBottom = SoftwareGeometry::SnapToTexel(uv0.y, th), vTop = SoftwareGeometry::SnapToTexel(uv3.y, th);
+  const int sx = SoftwareGeometry::Texel(std::min(u0, u1), tw),
+            sy = SoftwareGeometry::Texel(std::min(vTop, vBottom), th);
+  const SDL_Rect src{sx, sy, SoftwareGeometry::Texel(std::max(u0, u1), tw) - sx,
+                     SoftwareGeometry::Texel(std::max(vTop, vBottom), th) - sy};
+  if (src.w <= 0 || src.h <= 0) return false;
+  const int flip = ((u0 > u1) != mirrored ? SDL_FLIP_HORIZONTAL : 0) | (vTop > vBottom ? SDL_FLIP_VERTICAL : 0);
+  const Vec2 centre = (bl + tr) * 0.5f;
+  const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+  const double degrees = std::atan2(side.y, side.x) * 180.0 / 3.14159265358979323846;
+  Flush();
+  const SDL_Color c = q[0].color;
+  const std::uintptr_t state[2] = {reinterpret_cast<std::uintptr_t>(t),
+                                   static_cast<std::uintptr_t>(blend_) * 2 + (silhouette_ ? 1 : 0)};
+  Mix(state, sizeof state);
+  Mix(&src, sizeof src);
+  Mix(&dst, sizeof dst);
+  Mix(&degrees, sizeof degrees);
+  Mix(&flip, sizeof flip);
+  Mix(&c, sizeof c);
+  SDL_SetTextureBlendMode(t, blend_ == EBlend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(t, c.a);
+  const auto start = std::chrono::steady_clock::now();
+  SDL_RenderCopyExF(target_, t, &src, &dst, degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+  sdlDrawSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  SDL_SetTextureColorMod(t, 255, 255, 255);
+  SDL_SetTextureAlphaMod(t, 255);
+  ++drawCalls_;
+  return true;
+}
+
 SDL_Texture* Renderer2D::Resolve(const Texture* tex) {
   return tex ? tex->GetSdlTexture(target_, silhouette_) : nullptr;
 }
@@ -291,12 +372,14 @@ void Renderer2D::Flush() {
   if (vertices_.empty()) return;
   if (target_) {
     if (SDL_Texture* t = Resolve(batchTexture_)) {
-      const std::uintptr_t state[2] = {reinterpret_cast<std::uintptr_t>(t),
-                                       static_cast<std::uintptr_t>(blend_) * 2 + (silhouette_ ? 1 : 0)};
+      const std::uintptr_t state[2] = {
+          reinterpret_cast<std::uintptr_t>(t),
+          static_cast<std::uintptr_t>(blend_) * 4 + (nearest_ ? 2 : 0) + (silhouette_ ? 1 : 0)};
       Mix(state, sizeof state);
       Mix(vertices_.data(), vertices_.size() * sizeof(SDL_Vertex));
       Mix(indices_.data(), indices_.size() * sizeof(int));
       SDL_SetTextureBlendMode(t, blend_ == EBlend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(t, nearest_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
       const auto start = std::chrono::steady_clock::now();
       SDL_RenderGeometry(target_, t, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                          static_cast<int>(indices_.size()));

@@ -36,6 +36,11 @@ class Texture;
 
 // How a batch's pixels combine with what is already drawn.
 enum class EBlend { Alpha, Additive };
+// How a stretched texture is sampled. Linear: filtered, as a GPU draws everything. SDL's software
+// renderer fills triangles by nearest texel whatever is asked and filters only the rectangles it
+// blits; AsTriangles asks it to sample those by nearest texel too, so that geometry drawn partly as
+// rectangles and partly as triangles (a canvas) looks as one. On a GPU both are Linear.
+enum class ESampling { Linear, AsTriangles };
 
 class Renderer2D {
  public:
@@ -74,10 +79,15 @@ class Renderer2D {
   // An axis-aligned solid rectangle in view px (x, y lower-left).
   void FillRect(Rect r, Color color);
   // Raw triangles; vertex positions are view px with y UP (flipped here), tex_coord 0..1 v down.
+  // Both draws drop geometry whose every vertex has alpha 0: under either blend it changes no pixel.
   void DrawGeometry(const Texture* tex, const SDL_Vertex* vertices, int n, const int* indices, int ni);
   // The blend mode of the following draws (a change flushes the batch). Default Alpha.
   void SetBlend(EBlend b);
   EBlend blend() const { return blend_; }
+  // The sampling of the following draws (a change that matters to the target flushes the batch).
+  // Default Linear; BeginFrame resets it.
+  void SetSampling(ESampling s);
+  ESampling sampling() const { return sampling_; }
   // Draws with the white silhouette of `tex` (same alpha, RGB white) instead of its pixels: the
   // flash pass of sprites. Stays on until switched off.
   void SetSilhouette(bool on);
@@ -114,6 +124,11 @@ class Renderer2D {
   void AppendTriangles(int texW, int texH);
   // Batches a quad of vertices already batched (corners BL, BR, TR, TL, triangles `pair`).
   void AppendQuad(const int corners[4], const int pair[6], int texW, int texH);
+  // SDL's software renderer draws a turned rectangle of an upright piece of the page (a sprite or
+  // image rotated, mirrored or not) by its rotating copy, by nearest texel as its triangle blitter
+  // samples and in about a third of the time of those two triangles. Draws `q` (view px, y up; one
+  // colour) that way, or returns false when it is not such a rectangle or is larger than the view.
+  bool CopyTurned(const Texture* tex, const SDL_Vertex q[4]);
   SDL_Texture* Resolve(const Texture* tex);
 
   static inline Renderer2D* current_ = nullptr;
@@ -121,6 +136,8 @@ class Renderer2D {
   bool software_ = false;  // the target is SDL's software renderer
   Rect viewport_{0, 0, 0, 0};
   EBlend blend_ = EBlend::Alpha;
+  ESampling sampling_ = ESampling::Linear;
+  bool nearest_ = false;  // the batch's texture is sampled by nearest texel (AsTriangles on software)
   bool silhouette_ = false;
   const Texture* batchTexture_ = nullptr;
   std::vector<SDL_Vertex> vertices_;

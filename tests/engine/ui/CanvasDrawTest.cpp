@@ -2,7 +2,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
+#include <tuple>
+
 #include "engine/render/Renderer2D.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
@@ -121,6 +127,60 @@ TEST_F(CanvasDrawTest, TextShowsItsGlyphsAndOutline) {
   t->SetOutlineWidth(8);
   Draw();
   EXPECT_GT(count(0, 0, 0), 100) << "a dark outline around them";
+}
+
+TEST_F(CanvasDrawTest, PiecesThatMeetBetweenPixelsLeaveNoSeam) {
+  // Three pieces side by side and three stacked, meeting at canvas edges that fall between pixels
+  // (as the pieces of a sliced panel do at most scales); nothing of the black under them shows.
+  for (float edge : {301.3f, 333.7f, 517.1f}) {
+    SCOPED_TRACE("edge at " + std::to_string(edge));
+    const Image* pieces[] = {
+        Solid("left", {100, 1200, edge - 100, 400}, kRed),  Solid("middle", {edge, 1200, 200, 400}, kRed),
+        Solid("right", {edge + 200, 1200, 300, 400}, kRed), Solid("low", {700, 100, 400, edge - 100}, kGreen),
+        Solid("high", {700, edge, 400, 200}, kGreen),       Solid("top", {700, edge + 200, 400, 300}, kGreen)};
+    Draw();
+    int black = 0;
+    for (float x = 110; x < edge + 490; x += 0.5f) black += Is(At({x, 1400}), 0, 0, 0) ? 1 : 0;
+    for (float y = 110; y < edge + 490; y += 0.5f) black += Is(At({900, y}), 0, 0, 0) ? 1 : 0;
+    EXPECT_EQ(black, 0);
+    for (const Image* piece : pieces) Destroy(piece->gameObject());
+    Frames();
+  }
+}
+
+TEST_F(CanvasDrawTest, AStretchedImageShowsWholeTexelsAsItsTurnedNeighboursDo) {
+  // SDL's software renderer fills triangles (a turned image) by nearest texel; an upright image must
+  // look the same way, not filtered into colours between its texels.
+  const std::uint8_t px[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+  auto page = Texture::FromPixels(2, 2, px, "four-texels");
+  Sprite sprite;
+  sprite.texture = page.get();
+  sprite.rect = {0, 0, 2, 2};
+  Image* img = Solid("checker", {100, 100, 1000, 1800}, Color::White());
+  img->SetSprite(&sprite);
+  img->SetPreserveAspect(false);
+  Draw();
+  std::set<std::tuple<int, int, int>> seen;
+  for (float y = 120; y < 1880; y += 7)
+    for (float x = 120; x < 1080; x += 7) {
+      const SDL_Color c = At({x, y});
+      seen.insert({c.r, c.g, c.b});
+    }
+  const std::set<std::tuple<int, int, int>> texels = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+  EXPECT_EQ(seen, texels);
+}
+
+TEST_F(CanvasDrawTest, AnInvisibleChangeIsNoNewFrame) {
+  Solid("shown", {100, 100, 400, 400}, kRed);
+  Image* hitArea = Solid("hit area", {0, 0, 1242, 2208}, Color::Clear());
+  Draw();
+  renderer->MarkFrameShown();
+  hitArea->rectTransform()->SetAnchoredPosition({30, 40});
+  Draw();
+  EXPECT_FALSE(renderer->FrameDiffersFromShown()) << "only a fully transparent image moved";
+  hitArea->SetColor({1, 1, 1, 0.2f});
+  Draw();
+  EXPECT_TRUE(renderer->FrameDiffersFromShown()) << "now it shows";
 }
 
 }  // namespace
