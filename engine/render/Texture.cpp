@@ -29,7 +29,7 @@ SDL_Surface* ToRgba(SDL_Surface* s) {
   return c;
 }
 
-float detail = 1;
+float gpuDetail = 1;  // the fraction of each side big pages are sent to the GPU at
 
 // Half the width and height, each pixel the mean of four (alpha-weighted colour, so transparent
 // neighbours do not darken an edge); an odd last row or column is dropped. Null below 2 x 2.
@@ -139,13 +139,13 @@ bool Texture::Reducible() const { return !path_.empty() && std::max(width_, heig
 
 void Texture::SetDetailForView(int viewHeightPixels) {
   const float level = viewHeightPixels > 0 && viewHeightPixels <= kHalfDetailMaxViewHeight ? 0.5f : 1.f;
-  if (level == detail) return;
-  detail = level;
+  if (level == gpuDetail) return;
+  gpuDetail = level;
   for (const Texture* t : Live())
     if (t->Reducible()) t->ReleaseGpu();
 }
 
-float Texture::Detail() { return detail; }
+float Texture::Detail() { return gpuDetail; }
 
 int Texture::width() const {
   if (width_ <= 0) EnsureLoaded();
@@ -179,7 +179,7 @@ SDL_Texture* Texture::GetSdlTexture(SDL_Renderer* renderer, bool silhouette) con
   if (slot) return slot;
   EnsureLoaded();  // a file's pixels are read on first use, and again after an upload dropped them
   if (!surface_) return nullptr;
-  SDL_Surface* reduced = detail < 1 && Reducible() ? Halve(surface_) : nullptr;
+  SDL_Surface* reduced = gpuDetail < 1 && Reducible() ? Halve(surface_) : nullptr;
   SDL_Surface* source = reduced ? reduced : surface_;
   if (silhouette) {
     // Same alpha, colour channels white: the flash pass draws this tinted by the flash colour.

@@ -7,12 +7,6 @@
 #include "engine/ui/GlyphCache.h"
 #include "game/content/ContentFile.h"
 
-namespace {
-
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
-
-}  // namespace
-
 std::optional<std::filesystem::path> GameDictionary::FontFile(std::string_view shortName) {
   for (std::string_view name : kBundledFonts)
     if (name == shortName) return std::filesystem::path(eng::GlyphCache::FontDir()) / (std::string(name) + ".ttf");

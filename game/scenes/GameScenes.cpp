@@ -181,7 +181,7 @@ std::filesystem::path ProgramDir() {
 std::filesystem::path FindAssetDir() {
   if (const char* env = std::getenv("SF_ASSET_DIR"); env && *env) return env;
   std::error_code ec;
-  const auto beside = ProgramDir() / "assets";
+  auto beside = ProgramDir() / "assets";
   if (!ProgramDir().empty() && std::filesystem::exists(beside / "atlas" / "index.json", ec)) return beside;
   return SF_ASSET_DIR;
 }
@@ -256,7 +256,7 @@ std::vector<std::pair<std::string_view, std::vector<LayoutNeed>>> KnownScreens()
 // reads $SF_CONTENT_DIR or the repository's folder).
 std::filesystem::path ContentBesideProgram() {
   std::error_code ec;
-  const auto beside = ProgramDir() / "content";
+  auto beside = ProgramDir() / "content";
   if (!ProgramDir().empty() && std::filesystem::exists(beside / GameDictionary::kFileName, ec)) return beside;
   return {};
 }
