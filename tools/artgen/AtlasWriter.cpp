@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <fstream>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <thread>
 
 #include "AtlasPacker.h"
 #include "ContactSheet.h"
+#include "PngWriter.h"
 #include "WebpWriter.h"
 
 namespace artgen {
@@ -47,6 +51,43 @@ cairo_surface_t* RenderPage(const Page& page, const std::vector<Placed>& placed)
   return surf;
 }
 
+// Encodes pages on a few threads while the next ones are drawn: each page is encoded several
+// times (lossy qualities and lossless, WebpEncoder.h), the slowest part of the run. Each encoding is single-threaded,
+// so the bytes do not depend on how many run at once. At most `limit` pages wait or encode.
+class PageEncoders {
+ public:
+  explicit PageEncoders(size_t limit) : limit_(std::max<size_t>(1, limit)) {}
+  ~PageEncoders() {
+    for (std::future<void>& job : jobs_)
+      if (job.valid()) job.wait();
+  }
+
+  // Takes the pixels of `surface` now; the surface may be changed or freed at once.
+  void Write(cairo_surface_t* surface, const std::filesystem::path& file, const WebpQuality& quality) {
+    std::vector<unsigned char> rgba = StraightRgba(surface);
+    if (rgba.empty()) throw std::runtime_error("cannot encode " + file.string() + ": not an ARGB32 image");
+    const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    while (jobs_.size() >= limit_) WaitOldest();
+    jobs_.push_back(std::async(
+        std::launch::async, [rgba = std::move(rgba), w, h, file, quality] { WriteWebp(rgba, w, h, file, quality); }));
+  }
+
+  // Waits for every page; rethrows the first failure.
+  void Finish() {
+    while (!jobs_.empty()) WaitOldest();
+  }
+
+ private:
+  void WaitOldest() {
+    std::future<void> job = std::move(jobs_.front());
+    jobs_.pop_front();
+    job.get();
+  }
+
+  size_t limit_;
+  std::deque<std::future<void>> jobs_;
+};
+
 }  // namespace
 
 void WriteAtlases(const SpriteRegistry& reg, const std::filesystem::path& outDir, const AtlasOptions& opt) {
@@ -63,6 +104,8 @@ void WriteAtlases(const SpriteRegistry& reg, const std::filesystem::path& outDir
   size_t total = reg.All().size();
   bool single = static_cast<int>((total + kColumns - 1) / kColumns) * (kCell + 50) + 8 <= opt.contactMaxHeight;
   ContactSheet overview(single ? kColumns : 32, single ? kCell : 96);
+  // Four at most: the build runs other steps beside this one.
+  PageEncoders encoders(std::min(4u, std::max(1u, std::thread::hardware_concurrency())));
 
   for (const std::string& group : AtlasGroups()) {
     std::vector<const SpriteDef*> defs;
@@ -93,13 +136,13 @@ void WriteAtlases(const SpriteRegistry& reg, const std::filesystem::path& outDir
       placed.push_back({d, static_cast<int>(pageIndex), *r});
     }
     ContactSheet sheet(kColumns, kCell);
+    const bool screen = std::find(opt.screenGroups.begin(), opt.screenGroups.end(), group) != opt.screenGroups.end();
     for (size_t k = 0; k < packers.size(); ++k) {
       Page& page = pages[firstPage + k];
       page.w = packers[k].UsedWidth();
       page.h = packers[k].UsedHeight();
       cairo_surface_t* surf = RenderPage(page, placed);
-      fs::path file = outDir / "atlas" / page.file;
-      WriteWebp(surf, file);
+      encoders.Write(surf, outDir / "atlas" / page.file, screen ? opt.screenQuality : opt.quality);
       for (size_t idx : page.sprites) {
         const Placed& p = placed[idx];
         if (!single) sheet.Add(p.def->name, surf, p.rect.x, p.rect.y, p.rect.w, p.rect.h);
@@ -109,6 +152,8 @@ void WriteAtlases(const SpriteRegistry& reg, const std::filesystem::path& outDir
     }
     if (!single) sheet.Write(outDir, "contact_sheet_" + group, opt.contactMaxHeight);
   }
+
+  encoders.Finish();
 
   // The index: pages in group order, then one sprite per line, by name.
   std::vector<const Placed*> byName;

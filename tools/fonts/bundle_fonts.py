@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Bundles the game's fonts (and their licences) into OUTDIR: DejaVu Sans Bold as it is, Nanum Gothic Bold subset (with
+"""Bundles the game's fonts (and their licences) into OUTDIR: DejaVu Sans Bold and Nanum Gothic Bold, each subset (with
 fontTools' subsetter) to the characters the game can show: every string of the content folder's
 JSON files (the dictionary above all; the screen layouts too), every non-ASCII character of a string literal in the game's code, and
 printable ASCII. Reads nothing but the given folders and the two Debian font packages' files; the same inputs
@@ -17,6 +17,8 @@ DEJAVU = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 NANUM = "/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf"
 # The stage data tool's files: encoded stage layouts, no text to show.
 STAGE_DATA = "StageJson"
+# The text layout shows U+FFFD for bytes that are not UTF-8 (engine/ui/TextLayout.cpp): the Latin font keeps it.
+REPLACEMENT = "\ufffd"
 # The fonts' licences travel with them.
 LICENCES = {"DejaVuSans-Bold.copyright": "/usr/share/doc/fonts-dejavu-core/copyright",
             "NanumGothicBold.copyright": "/usr/share/doc/fonts-nanum/copyright"}
@@ -75,6 +77,21 @@ def characters(content_dir, code_dirs):
     return "".join(sorted(ch for ch in chars if ch.isprintable() or ch == " "))
 
 
+def subset_font(source, text, target):
+    """Keeps the glyphs of `text` (and what they are built from) with their hinting, kerning and layout
+    features, so each kept character draws exactly as in the whole font."""
+    options = subset.Options()
+    options.recalc_timestamp = False
+    options.notdef_outline = True
+    options.layout_features = ["*"]
+    options.legacy_kern = True  # the text layout kerns through FreeType, which reads the 'kern' table, not GPOS
+    font = subset.load_font(source, options)
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(text=text)
+    subsetter.subset(font)
+    subset.save_font(font, str(target), options)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("outdir")
@@ -86,21 +103,15 @@ def main():
     out.mkdir(parents=True, exist_ok=True)
     text = characters(args.content, args.code)
 
-    shutil.copyfile(DEJAVU, out / "DejaVuSans-Bold.ttf")
     for name, source in LICENCES.items():
         shutil.copyfile(source, out / name)
-    options = subset.Options()
-    options.recalc_timestamp = False
-    options.notdef_outline = True
-    options.layout_features = ["*"]
-    font = subset.load_font(NANUM, options)
-    subsetter = subset.Subsetter(options)
-    subsetter.populate(text=text)
-    subsetter.subset(font)
-    subset.save_font(font, str(out / "NanumGothicBold.ttf"), options)
+    sizes = []
+    for source, extra in ((DEJAVU, REPLACEMENT), (NANUM, "")):
+        file = out / pathlib.Path(source).name
+        subset_font(source, text + extra, file)
+        sizes.append(f"{file.name} {file.stat().st_size} bytes")
     (out / "characters.txt").write_text(text + "\n", encoding="utf-8")
-    print(f"fonts: {len(text)} characters, Korean font subset to "
-          f"{(out / 'NanumGothicBold.ttf').stat().st_size} bytes in {out}")
+    print(f"fonts: {len(text)} characters; {', '.join(sizes)} in {out}")
     return 0
 
 
