@@ -1,5 +1,7 @@
 #include "game/ui/ScreenBuilder.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteAtlas.h"
@@ -85,6 +87,10 @@ class Builder {
     text->SetColor(def.color);
     text->SetAlignment(def.align);
     text->SetHorizontalOverflow(def.wrap ? eng::EHorizontalWrapMode::Wrap : eng::EHorizontalWrapMode::Overflow);
+    if (def.fit) {
+      text->SetResizeTextRange(std::max(1, def.size / 2), def.size);
+      text->SetResizeTextForBestFit(true);
+    }
     if (def.outlineWidth > 0) {
       text->SetOutline(true);
       text->SetOutlineWidth(def.outlineWidth);

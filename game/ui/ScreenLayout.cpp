@@ -170,7 +170,7 @@ class Reader {
   }
 
   LayoutText Text(const ContentRow& row, bool& raycast) const {
-    row.CheckKeys({"key", "size", "color", "align", "wrap", "outline", "raycast"});
+    row.CheckKeys({"key", "size", "color", "align", "wrap", "fit", "outline", "raycast"});
     LayoutText t;
     if (row.Has("key")) {
       t.key = row.String("key");
@@ -184,6 +184,7 @@ class Reader {
     if (row.Has("color")) t.color = Colour(row, "color");
     if (row.Has("align")) t.align = Named<eng::ETextAnchor>(row, "align", kAligns);
     if (row.Has("wrap")) t.wrap = row.Bool("wrap");
+    if (row.Has("fit")) t.fit = row.Bool("fit");
     if (row.Has("outline")) {
       ContentRow o(file_, row.Object("outline"), row.Entry() + ": outline");
       o.CheckKeys({"width", "color"});

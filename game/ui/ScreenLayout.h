@@ -17,7 +17,9 @@
 //   "image"      {"sprite", "color", "type": simple|sliced|filled, "fillMethod": horizontal|vertical|
 //                 radial360, "fillOrigin", "fillAmount", "preserveAspect", "raycast"}
 //   "text"       {"key" (dictionary key; absent: code fills it), "size", "color", "align" (UpperLeft ..
-//                 LowerRight), "wrap", "outline": {"width", "color"}, "raycast"}
+//                 LowerRight), "wrap", "fit" (true: shrinks, down to half its size, until the text
+//                 fits the rectangle: for labels whose length depends on the language),
+//                 "outline": {"width", "color"}, "raycast"}
 //   "button"     {"transition": none|tint|sprite, "pressedSprite"}: a click button on the node's graphic
 //   "toggle"     {"isOn", "graphic": the name of the descendant node shown while on}
 //   "group"      {"alpha", "blocksRaycasts", "interactable"}: fades and gates the subtree
@@ -61,6 +63,7 @@ struct LayoutText {
   eng::Color color = eng::Color::White();
   eng::ETextAnchor align = eng::ETextAnchor::MiddleCenter;
   bool wrap = true;                                 // false: lines run past the edges
+  bool fit = false;                                 // shrinks (to half of `size` at most) to fit
   int outlineWidth = 0;                             // 0: no outline
   eng::Color outlineColor{0.08f, 0.06f, 0.12f, 1};  // the dark ink of text over the game world
 };

@@ -106,6 +106,23 @@ class ScreenBuild : public ::testing::Test {
   GameDictionary dict = SmallDictionary();
 };
 
+// A label marked "fit" shrinks, down to half its size, until its text fits its rectangle; others keep
+// their size and run past the edges.
+TEST_F(ScreenBuild, AFittingLabelShrinksToItsRectangleAndNoFurtherThanHalf) {
+  const ScreenLayout layout = ScreenLayout::Parse("t.json", R"({"name": "R", "children": [
+      {"name": "Fits", "size": [300, 100], "text": {"size": 60, "wrap": false, "fit": true}},
+      {"name": "Long", "size": [300, 100], "text": {"size": 60, "wrap": false, "fit": true}},
+      {"name": "Plain", "size": [300, 100], "text": {"size": 60, "wrap": false}}]})");
+  const BuiltScreen screen = ScreenBuilder::Build(layout);
+  screen.Get<eng::Text>("Fits")->SetText("Box");
+  screen.Get<eng::Text>("Long")->SetText("A label far too long for three hundred units");
+  screen.Get<eng::Text>("Plain")->SetText("A label far too long for three hundred units");
+  Frames(1);
+  EXPECT_EQ(screen.Get<eng::Text>("Fits")->shownFontSize(), 60);
+  EXPECT_EQ(screen.Get<eng::Text>("Long")->shownFontSize(), 30) << "half its size, the least it takes";
+  EXPECT_EQ(screen.Get<eng::Text>("Plain")->shownFontSize(), 60);
+}
+
 TEST_F(ScreenBuild, NodesAreFoundByNameAndTheirTextsSpeakTheCurrentLanguage) {
   auto* lm = eng::GameObject::Create("lm")->AddComponent<LanguageManager>(dict);
   lm->mode = LanguageManager::Mode::MANUAL;
