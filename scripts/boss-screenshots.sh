@@ -42,7 +42,7 @@ PY
       echo "{\"frame\":$((f + 4)),\"up\":\"jump\"}" >>"$script"
     done
     cp -r "$store" "$store.clean"
-    "$exe" --headless --seed 7 --frames "$frames" --data-dir "$store" --stage "$s" --boss --autoplay --invincible \
+    "$exe" --headless --seed 7 --frames "$frames" --data-dir "$store" --scene play --stage "$s" --boss --autoplay --invincible \
       --script "$script" --dump-state "$work/dump$s.jsonl" --dump-every 600 >/dev/null 2>&1
     start=$(python3 -c "
 import json, sys
@@ -56,8 +56,15 @@ print(chosen[0]['frame'])
       args+=(--screenshot "$((start + ${shot#*:})):$out/${shot%%:*}.png")
     done
     rm -rf "$store" && mv "$store.clean" "$store"
-    "$exe" --headless --seed 7 --frames "$((start + 200))" --data-dir "$store" --stage "$s" --boss --autoplay \
-      --invincible --script "$script" "${args[@]}" >/dev/null 2>&1
+    # The same jumps, within the shorter run (a script may not name a frame the run never reaches).
+    short="$work/jumps$s.short.jsonl"
+    python3 -c "
+import json, sys
+for line in open(sys.argv[1]):
+    if json.loads(line)['frame'] < int(sys.argv[2]): print(line, end='')
+" "$script" "$((start + 200))" >"$short"
+    "$exe" --headless --seed 7 --frames "$((start + 200))" --data-dir "$store" --scene play --stage "$s" --boss --autoplay \
+      --invincible --script "$short" "${args[@]}" >/dev/null 2>&1
     echo "${names[$s]}: pattern from frame $start"
   done
 done
