@@ -39,6 +39,6 @@ rm -rf "$data/pets"
 "$exe" --headless --seed 7 --frames 150 --data-dir "$data/pets" --scene pets --script "$data/equip.jsonl" \
   --screenshot "140:$out/pet_page.png" >/dev/null
 # A run with it at the hero's side.
-"$exe" --headless --seed 7 --frames 520 --data-dir "$data/pets" --stage 0 --autoplay --invincible \
+"$exe" --headless --seed 7 --frames 520 --data-dir "$data/pets" --scene play --stage 0 --autoplay --invincible \
   --screenshot "500:$out/pet_run.png" >/dev/null
 echo "pet screenshots in $out (the pet: $pet)"

@@ -13,7 +13,7 @@ shoot() {  # name weapon stage frame [extra args]
   local name=$1 weapon=$2 stage=$3 frame=$4
   shift 4
   rm -rf "$data/store"
-  "$exe" --headless --seed 7 --frames $((frame + 1)) --data-dir "$data/store" --stage "$stage" --autoplay --invincible \
+  "$exe" --headless --seed 7 --frames $((frame + 1)) --data-dir "$data/store" --scene play --stage "$stage" --autoplay --invincible \
     --weapon "$weapon" --screenshot "$frame:$out/$name.png" "$@"
 }
 shoot skill_critical SWORD_01 0 1162  # the thunder strikes the hero
