@@ -301,18 +301,6 @@ void AutoPlayer::Play(PlayerController& hero) {
     }
   }
 
-  // A building that came to rest on the ground beside him (he had stepped out of its way) is
-  // struck from under it: he steps back into its lane.
-  if (!moving && canMove && near && near->IsOnGround()) {
-    const int its = LaneOf(near->transform()->position().x);
-    const int step = its < lane ? -1 : 1;
-    if (its != lane && !unsafe(lane + step)) {
-      Tap(step < 0 ? "left" : "right");
-      moveWait_ = autoplayer::kMoveFrames;
-      moving = true;
-    }
-  }
-
   // The shield: for a floor that lands before it can be broken, a building sitting on him, a bomb.
   const BigInteger damage = hero.MyDamage();
   bool wantShield = bombLow;
@@ -324,8 +312,7 @@ void AutoPlayer::Play(PlayerController& hero) {
     const float hits = autoplayer::HitsToBreak(lowest->nowHp(), damage);
     // The next tap may be up to one interval away.
     const float timeToBreak = (hits + 1) * static_cast<float>(tapEvery) / 60.f;
-    const bool sitsOnHim = threat->IsOnGround() && LaneOf(threat->transform()->position().x) == lane;
-    wantShield = wantShield || sitsOnHim || (timeToLand < shieldLead && timeToBreak > timeToLand);
+    wantShield = wantShield || threat->IsOnGround() || (timeToLand < shieldLead && timeToBreak > timeToLand);
   }
   // Standing on a landed building (a slash's fall can end on its roof) he cannot strike down at it:
   // the shield's ray, starting inside the floor under him, throws it back up.
